@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The casino program's entry points. Each tool takes the arguments after its own
+// name and returns the process exit status.
+int runGame(int argc, char** argv);
+int runRankCommand(const std::vector<std::string>& args);
+int runOddsCommand(const std::vector<std::string>& args);
