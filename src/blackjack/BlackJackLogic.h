@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cards/ICardDeck.h"
+
+// The blackjack table's rules over cards of the blackjack deck. An ace counts 1 in
+// every total a rule uses; only ace plus a ten-valued card as the whole hand is special.
+class BlackJackLogic {
+  public:
+    // From the player's side.
+    enum class BlackJackCompareType : int { WIN = 1, DRAW = 0, LOSS = -1 };
+
+    using CardList = std::vector<ICardDeck::Card*>;
+
+    // Any ace in the hand.
+    static bool isAce(const CardList& cards);
+    // A natural: exactly two cards, an ace and a ten, jack, queen or king.
+    static bool checkBlackJack(const CardList& cards);
+    // 21 for a natural, else the sum of the card values with aces as 1.
+    static int getPoint(const CardList& cards);
+    // The total shown beside a hand; a two-card hand with an ace also offers the ace
+    // as eleven ("18/8").
+    static std::string getPointToString(const CardList& cards);
+    static BlackJackCompareType compareCard(const CardList& player, const CardList& dealer);
+
+  private:
+    static int sumOrderLevel(const CardList& cards);
+};
