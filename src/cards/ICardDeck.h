@@ -68,7 +68,8 @@ class ICardDeck {
     // Deals the given cards in order: how a hand written as text is taken from a deck.
     std::vector<Card*> shiftCards(const std::vector<int>& cardIds);
 
-    // Deals a uniformly random card, or null when the deck is empty.
+    // Deals a uniformly random card, or null when the deck is empty. T is the deck's
+    // own card class (or Card); any other class reads as null.
     template <class T = Card>
     T* shiftRandom(RandomSource& random) {
         return as<T>(shiftRandomWhere(random, [](const Card&) { return true; }));
