@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+// The game's persistent key-value store: one SQLite file, store.db, in the data folder,
+// with one table kv(key TEXT PRIMARY KEY, value). Integers are stored as INTEGER and
+// strings as TEXT, so a save can be read with the sqlite3 tool.
+//
+// Every write is its own transaction, committed and synced before the call returns: a
+// process killed at any moment leaves each key with an old or a new value, never a torn
+// one. No call throws. Failures are logged; reads then give the default, writes false.
+//
+// Reading a key as the other type: an integer reads as its decimal text, and a text
+// reads as an integer when it is exactly a decimal 64-bit integer ("42", "-7").
+// Anything else (other text, or a REAL or BLOB written by hand) gives the default.
+class KeyValueStore {
+  public:
+    static constexpr const char* kFileName = "store.db";
+
+    KeyValueStore() = default;
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // Opens store.db in the folder, creating the folder and the file as needed. A file
+    // that is not a sound database is renamed to store.db.corrupt-YYYYMMDD-HHMMSS (UTC)
+    // and kept, an error is logged, and a fresh store is started. False when no store
+    // could be opened; the store is then closed.
+    bool open(const std::filesystem::path& folder);
+    // A store kept in memory only, gone when closed.
+    bool openInMemory();
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    // The store file; empty when closed or in memory.
+    const std::filesystem::path& path() const { return path_; }
+
+    bool has(std::string_view key) const;
+    std::int64_t getInt(std::string_view key, std::int64_t defaultValue = 0) const;
+    std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
+    bool setInt(std::string_view key, std::int64_t value);
+    bool setString(std::string_view key, std::string_view value);
+    // Deletes the key; true also when it was not there.
+    bool remove(std::string_view key);
+    // Writes are durable already; this also folds the write-ahead log into store.db.
+    bool flush();
+
+  private:
+    enum class OpenResult { Opened, NotADatabase, Failed };
+    // What a key holds: nothing (or a type we do not read), an integer or a text.
+    using StoredValue = std::variant<std::monostate, std::int64_t, std::string>;
+
+    OpenResult openFile(const std::filesystem::path& file);
+    OpenResult prepareSchema();
+    bool moveAside(const std::filesystem::path& file);
+    StoredValue read(std::string_view key) const;
+    template <typename Value>
+    bool write(std::string_view key, Value value);
+    bool writable();
+    void reportError(std::string_view action) const;
+    void reportError(std::string_view action, std::string_view key) const;
+
+    sqlite3* db_ = nullptr;
+    std::filesystem::path path_;
+    bool reportedClosed_ = false;
+};
