@@ -1,0 +1,85 @@
+#include "platform/sdl/SdlRuntime.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+namespace {
+
+// Subsystem initialisation is counted by SDL itself; the flags here only keep us
+// from asking again after a success, so that one shutdown at exit is enough.
+struct Started {
+    bool video = false;
+    bool events = false;
+    bool graphics = false;
+    bool audio = false;
+};
+
+Started& started() {
+    static Started state;
+    return state;
+}
+
+bool startSubsystem(Uint32 flags, bool& done, std::string& error) {
+    if (done)
+        return true;
+    if (SDL_InitSubSystem(flags) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    done = true;
+    return true;
+}
+
+}  // namespace
+
+bool SdlRuntime::startVideo(std::string& error) {
+    return startSubsystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS, started().video, error);
+}
+
+bool SdlRuntime::startEvents(std::string& error) {
+    return startSubsystem(SDL_INIT_EVENTS, started().events, error);
+}
+
+bool SdlRuntime::startGraphics(std::string& error) {
+    Started& state = started();
+    if (state.graphics)
+        return true;
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        error = std::string("cannot start font rendering: ") + TTF_GetError();
+        return false;
+    }
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        error = std::string("cannot start PNG reading: ") + IMG_GetError();
+        return false;
+    }
+    state.graphics = true;
+    return true;
+}
+
+bool SdlRuntime::startAudio(std::string& error) {
+    Started& state = started();
+    if (state.audio)
+        return true;
+    if (!startSubsystem(SDL_INIT_AUDIO, state.audio, error))
+        return false;
+    // OGG support is optional: WAV always works, so a missing decoder is not fatal.
+    Mix_Init(MIX_INIT_OGG);
+    return true;
+}
+
+bool SdlRuntime::displayAvailable(std::string* reason) {
+    std::string error;
+    bool available = startVideo(error);
+    if (!available && reason)
+        *reason = error;
+    return available;
+}
+
+std::string SdlRuntime::noDisplayMessage(const std::string& reason) {
+    std::string message = "no display";
+    if (!reason.empty())
+        message += " (" + reason + ")";
+    return message + "; run headless: casino --headless --seconds 3 --screenshot out.png";
+}
