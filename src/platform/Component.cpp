@@ -1,6 +1,29 @@
 #include "platform/Component.h"
 
+#include <exception>
+#include <typeinfo>
+
+#include "platform/Log.h"
+#include "platform/TypeName.h"
 #include "platform/View.h"
+
+namespace {
+
+// Lifecycle calls run game code: a failure is logged and the frame goes on.
+template <class Call>
+void guarded(const Component& component, const char* what, Call call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::error("{} of {} on {} failed: {}", what, demangledTypeName(typeid(component)),
+                   component.view().path(), error.what());
+    } catch (...) {
+        Log::error("{} of {} on {} failed", what, demangledTypeName(typeid(component)),
+                   component.view().path());
+    }
+}
+
+}  // namespace
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled)
@@ -15,7 +38,7 @@ void Component::syncLifecycle(bool viewEffective) {
         return;
     if (viewEffective && !awoken_) {
         awoken_ = true;
-        awake();
+        guarded(*this, "awake", [this] { awake(); });
         // awake may have deactivated or destroyed the view.
         if (!isAlive() || !view_->isLive() || !view_->activeInHierarchy())
             return;
@@ -23,10 +46,10 @@ void Component::syncLifecycle(bool viewEffective) {
     bool wanted = viewEffective && enabled_;
     if (wanted && !enabledState_) {
         enabledState_ = true;
-        onEnable();
+        guarded(*this, "onEnable", [this] { onEnable(); });
     } else if (!wanted && enabledState_) {
         enabledState_ = false;
-        onDisable();
+        guarded(*this, "onDisable", [this] { onDisable(); });
         afterDisable();
     }
 }
@@ -36,11 +59,11 @@ void Component::runUpdate(float dt) {
         return;
     if (!started_) {
         started_ = true;
-        start();
+        guarded(*this, "start", [this] { start(); });
         if (!isAlive() || !enabledState_)
             return;
     }
-    update(dt);
+    guarded(*this, "update", [this, dt] { update(dt); });
 }
 
 void Component::runDestroy() {
@@ -48,10 +71,10 @@ void Component::runDestroy() {
         return;
     if (enabledState_) {
         enabledState_ = false;
-        onDisable();
+        guarded(*this, "onDisable", [this] { onDisable(); });
         afterDisable();
     }
     if (awoken_)
-        onDestroy();
+        guarded(*this, "onDestroy", [this] { onDestroy(); });
     markDestroyed();
 }

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/AudioDevice.h"
 #include "platform/GraphicsDevice.h"
+#include "platform/Ref.h"
 #include "platform/SequenceScheduler.h"
 #include "platform/View.h"
 
@@ -79,7 +81,11 @@ class Engine {
     bool quitRequested() const { return quitRequested_; }
 
   private:
-    void updateTree(View& view, float dt);
+    // Components to update this frame, taken before any runs so that what the updates
+    // add waits for the next frame and what they destroy is skipped.
+    void collectUpdates(View& view);
+    void runUpdates(float dt);
+    void destroyTree();
 
     std::unique_ptr<GraphicsDevice> graphics_;
     std::unique_ptr<AudioDevice> audio_;
@@ -93,6 +99,7 @@ class Engine {
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<View> sceneRoot_;
     std::unique_ptr<View> keptRoot_;
+    std::vector<Ref<Component>> updates_;
     double time_ = 0;
     std::uint64_t frameCount_ = 0;
     bool quitRequested_ = false;

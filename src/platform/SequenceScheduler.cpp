@@ -35,6 +35,8 @@ struct SequenceScheduler::Run {
     }
 };
 
+// Out of line: Run is only complete here.
+SequenceScheduler::SequenceScheduler() = default;
 SequenceScheduler::~SequenceScheduler() = default;
 
 SequenceScheduler* SequenceScheduler::running() {

@@ -17,7 +17,7 @@ using SequenceId = std::uint64_t;
 // frame's updates and resumeEndOfFrame() after drawing.
 class SequenceScheduler {
   public:
-    SequenceScheduler() = default;
+    SequenceScheduler();
     ~SequenceScheduler();
     SequenceScheduler(const SequenceScheduler&) = delete;
     SequenceScheduler& operator=(const SequenceScheduler&) = delete;

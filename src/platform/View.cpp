@@ -205,7 +205,12 @@ Vec2 View::toLocal(Vec2 world) const {
 }
 
 bool View::containsWorldPoint(Vec2 world) const {
-    Vec2 local = toLocal(world);
+    // A view scaled to nothing covers nothing (its inverse would map every point to
+    // its centre).
+    Transform2D transform = worldTransform();
+    if (transform.a * transform.d - transform.b * transform.c == 0)
+        return false;
+    Vec2 local = transform.inverse().apply(world);
     Vec2 box = size();
     return local.x >= -box.x / 2 && local.x <= box.x / 2 && local.y >= -box.y / 2 &&
            local.y <= box.y / 2;

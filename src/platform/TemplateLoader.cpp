@@ -1,0 +1,68 @@
+#include "platform/TemplateLoader.h"
+
+#include "platform/Ref.h"
+#include "platform/Resources.h"
+#include "platform/TemplateBuild.h"
+#include "platform/View.h"
+
+namespace {
+
+// Moves a built root into the live tree, where its lifecycle starts. A root that
+// destroyed itself on the way (in its own awake) is reported as not built.
+View* attach(View* root, View& parent) {
+    if (!root)
+        return nullptr;
+    Ref<View> watched(root);
+    root->setParent(&parent);
+    return watched.get();
+}
+
+}  // namespace
+
+TemplateLoader::TemplateLoader(Resources& resources) : resources_(resources) {}
+
+View* TemplateLoader::instantiate(const std::string& path, View& parent) {
+    TemplateBuild build(resources_, true);
+    View* root = build.buildTemplate(path);
+    build.bindAll();
+    return attach(root, parent);
+}
+
+View* TemplateLoader::instantiate(const nlohmann::json& node, const std::string& source,
+                                  View& parent) {
+    TemplateBuild build(resources_, true);
+    View* root = build.buildTemplate(node, source);
+    build.bindAll();
+    return attach(root, parent);
+}
+
+bool TemplateLoader::buildScene(const std::string& path, View& parent) {
+    TemplateBuild build(resources_, true);
+    if (!build.buildScene(path))
+        return false;
+    build.bindAll();
+    View& holder = build.holder();
+    while (holder.childCount() > 0)
+        holder.child(0)->setParent(&parent);
+    return true;
+}
+
+std::vector<std::string> TemplateLoader::validate(const std::string& path) {
+    TemplateBuild build(resources_, false);
+    auto file = resources_.json(path);
+    if (file && file->is_object() && file->contains("views")) {
+        build.buildScene(path);
+    } else {
+        build.buildTemplate(path);
+    }
+    build.bindAll();
+    return build.problems();
+}
+
+bool TemplateLoader::isViewFile(const nlohmann::json& file) {
+    if (!file.is_object())
+        return false;
+    if (auto views = file.find("views"); views != file.end())
+        return views->is_array();
+    return file.contains("components") || file.contains("children") || file.contains("template");
+}
