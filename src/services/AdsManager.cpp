@@ -59,8 +59,10 @@ bool AdsManager::IsNoAds() {
 }
 
 void AdsManager::Init() {
-    adProvides.clear();
+    // Providers made by an earlier request stay: dropping them would leave the game
+    // without adverts for the whole run.
     if (!isInitAds) {
+        adProvides.clear();
         timeInterstitial = TIME_FIRST_INTERSTITIAL;
         LoadAds();
     }
