@@ -1,8 +1,178 @@
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
 #include <iostream>
+#include <random>
+#include <thread>
 
+#include "AppOptions.h"
 #include "Commands.h"
+#include "DemoBehaviours.h"
+#include "platform/BuiltinComponents.h"
+#include "platform/DataFolder.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/ScriptDriver.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlEventPump.h"
+#include "platform/sdl/SdlGraphicsDevice.h"
+#include "platform/sdl/SdlRuntime.h"
 
-int runGame(int, char**) {
-    std::cerr << "casino: the game is not available in this build" << std::endl;
-    return 1;
+namespace {
+
+constexpr const char* kFirstScene = "Loading";
+// A stalled frame (a breakpoint, a dragged window) advances the game by at most this.
+constexpr double kMaxFrameTime = 0.1;
+// Without vsync the loop would spin; no frame is shorter than this.
+constexpr std::chrono::microseconds kMinFrameTime(4000);
+
+// Packaged data: a resources folder next to the installed executable, else the
+// source tree's, which development builds read directly.
+std::string resourceDir() {
+    std::error_code error;
+    auto executable = std::filesystem::canonical("/proc/self/exe", error);
+    if (!error) {
+        auto installed = executable.parent_path() / "resources";
+        if (std::filesystem::is_directory(installed, error))
+            return installed.string();
+    }
+    return CASINO_RESOURCE_DIR;
+}
+
+std::uint64_t chooseSeed(const AppOptions& options) {
+    if (options.seed)
+        return *options.seed;
+    if (options.headless)
+        return 0;
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) | device();
+}
+
+EngineConfig baseConfig(const AppOptions& options, const std::string& resources) {
+    EngineConfig config;
+    config.resourceDir = resources;
+    config.seed = chooseSeed(options);
+    std::filesystem::path data = DataFolder::prepare(options.dataDir);
+    if (data.empty()) {
+        Log::error("casino: no usable data folder, the game will not be saved this time");
+    } else {
+        config.dataDir = data.string();
+        Log::openFile(data);
+    }
+    return config;
+}
+
+void startGame(Engine& engine) {
+    registerBuiltinComponents();
+    registerDemoBehaviours();
+    engine.scenes().loadNow(kFirstScene);
+}
+
+int framesFor(double seconds) {
+    return static_cast<int>(std::ceil(seconds / ScriptDriver::kFrameTime - 1e-4));
+}
+
+bool saveScreenshot(Engine& engine, const std::string& file) {
+    if (file.empty())
+        return true;
+    engine.render();
+    if (engine.graphics() && engine.graphics()->saveScreenshot(file))
+        return true;
+    std::cerr << "casino: could not save the screenshot " << file << std::endl;
+    return false;
+}
+
+int runHeadless(const AppOptions& options) {
+    if (!options.seconds && options.script.empty()) {
+        std::cerr << "casino: --headless needs --seconds S or --script FILE" << std::endl;
+        return 2;
+    }
+    const std::string resources = resourceDir();
+    std::string error;
+    auto graphics = SdlGraphicsDevice::createOffscreen(resources, error);
+    if (!graphics) {
+        std::cerr << "casino: cannot draw offscreen: " << error << std::endl;
+        return 1;
+    }
+    EngineConfig config = baseConfig(options, resources);
+    config.graphics = std::move(graphics);
+    // No audio device: the engine records what would have played.
+    Engine engine(std::move(config));
+    startGame(engine);
+
+    ScriptDriver driver(engine);
+    if (!options.script.empty()) {
+        if (auto failure = driver.runFile(options.script)) {
+            std::cerr << "casino: " << options.script << ": " << failure->message() << std::endl;
+            return 1;
+        }
+    } else {
+        driver.stepFrames(framesFor(*options.seconds));
+    }
+    return saveScreenshot(engine, options.screenshot) ? 0 : 1;
+}
+
+std::unique_ptr<AudioDevice> windowAudio() {
+    std::string error;
+    // Without a sound output the device stays silent and says so once.
+    if (!SdlRuntime::startAudio(error))
+        Log::warning("casino: no sound: {}", error);
+    return std::make_unique<SdlAudioDevice>();
+}
+
+void runFrames(Engine& engine, SdlEventPump& events, const AppOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!engine.quitRequested() && events.poll(engine.input())) {
+        auto now = Clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        engine.step(static_cast<float>(std::clamp(dt, 0.0, kMaxFrameTime)));
+        if (options.seconds && engine.time() >= *options.seconds)
+            break;
+        auto spent = Clock::now() - now;
+        if (spent < kMinFrameTime)
+            std::this_thread::sleep_for(kMinFrameTime - spent);
+    }
+}
+
+int runWindow(const AppOptions& options) {
+    std::string reason;
+    if (!SdlRuntime::displayAvailable(&reason)) {
+        std::cerr << "casino: " << SdlRuntime::noDisplayMessage(reason) << std::endl;
+        return 1;
+    }
+    const std::string resources = resourceDir();
+    SdlWindowOptions window;
+    window.fullscreen = options.fullscreen;
+    std::string error;
+    auto graphics = SdlGraphicsDevice::createWindow(resources, window, error);
+    if (!graphics) {
+        std::cerr << "casino: cannot open the window: " << error << std::endl;
+        return 1;
+    }
+    // The engine owns the device; the pump only reads its canvas mapping.
+    SdlGraphicsDevice* device = graphics.get();
+    EngineConfig config = baseConfig(options, resources);
+    config.graphics = std::move(graphics);
+    config.audio = windowAudio();
+    Engine engine(std::move(config));
+    SdlEventPump events(device);
+    startGame(engine);
+    runFrames(engine, events, options);
+    return saveScreenshot(engine, options.screenshot) ? 0 : 1;
+}
+
+}  // namespace
+
+int runGame(int argc, char** argv) {
+    auto parsed = AppOptions::parse(argc, argv);
+    if (const int* status = std::get_if<int>(&parsed))
+        return *status;
+    const AppOptions& options = std::get<AppOptions>(parsed);
+    AppOptions::setCurrent(options);
+    Log::connectRuleLog();
+    return options.headless ? runHeadless(options) : runWindow(options);
 }

@@ -20,13 +20,23 @@ void InputField::bind(Binder& binder) {
 }
 
 void InputField::awake() {
-    if (textView_)
-        textView_->setRichText(false);  // what was typed is shown as typed
-    refreshViews();
+    setTextView(textView_);  // what was typed is shown as typed, markup and all
 }
 
 void InputField::setText(const std::string& text) {
     changeText(text);
+}
+
+void InputField::setTextView(Ref<Text> view) {
+    textView_ = std::move(view);
+    if (textView_)
+        textView_->setRichText(false);
+    refreshViews();
+}
+
+void InputField::setPlaceholder(Ref<View> placeholder) {
+    placeholder_ = std::move(placeholder);
+    refreshViews();
 }
 
 void InputField::setCharacterLimit(int limit) {

@@ -33,6 +33,9 @@ class InputField : public Component, public PointerHandler, public KeyboardHandl
     void setCharacterLimit(int limit);
     bool interactable() const { return interactable_; }
     void setInteractable(bool interactable);
+    // The label showing the text, and what shows while it is empty.
+    void setTextView(Ref<Text> view);
+    void setPlaceholder(Ref<View> placeholder);
     bool isFocused() const { return focused_; }
     // Takes or drops the keyboard focus through the engine's input.
     void focus();

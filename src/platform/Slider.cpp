@@ -65,6 +65,16 @@ float Slider::normalizedValue() const {
     return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f;
 }
 
+void Slider::setFillView(Ref<View> fill) {
+    fill_ = std::move(fill);
+    refreshViews();
+}
+
+void Slider::setHandleView(Ref<View> handle) {
+    handle_ = std::move(handle);
+    refreshViews();
+}
+
 void Slider::addListener(std::function<void(float)> listener) {
     listeners_.push_back(std::move(listener));
 }

@@ -30,6 +30,9 @@ class Slider : public Component, public PointerHandler {
     void setWholeNumbers(bool whole);
     // Where the value sits between min and max, 0 to 1.
     float normalizedValue() const;
+    // Children of the slider's view that show the value.
+    void setFillView(Ref<View> fill);
+    void setHandleView(Ref<View> handle);
 
     bool interactable() const { return interactable_; }
     void setInteractable(bool interactable) { interactable_ = interactable; }

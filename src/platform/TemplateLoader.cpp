@@ -1,11 +1,33 @@
 #include "platform/TemplateLoader.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "platform/Ref.h"
 #include "platform/Resources.h"
 #include "platform/TemplateBuild.h"
 #include "platform/View.h"
 
 namespace {
+
+// Resource paths (relative, "/"-separated, without ".json") of the JSON files below a
+// folder, sorted.
+std::vector<std::string> jsonFilesUnder(const std::filesystem::path& root,
+                                        const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> paths;
+    std::error_code error;
+    fs::recursive_directory_iterator it(root / folder, error), end;
+    for (; !error && it != end; it.increment(error)) {
+        if (!it->is_regular_file() || it->path().extension() != ".json")
+            continue;
+        fs::path relative = it->path().lexically_relative(root);
+        relative.replace_extension();
+        paths.push_back(relative.generic_string());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
 
 // Moves a built root into the live tree, where its lifecycle starts. A root that
 // destroyed itself on the way (in its own awake) is reported as not built.
@@ -57,6 +79,22 @@ std::vector<std::string> TemplateLoader::validate(const std::string& path) {
     }
     build.bindAll();
     return build.problems();
+}
+
+std::vector<std::string> TemplateLoader::validateAll(const std::string& folder) {
+    std::vector<std::string> problems;
+    for (const auto& path : jsonFilesUnder(resources_.root(), folder)) {
+        auto file = resources_.json(path);
+        if (!file) {
+            problems.push_back(path + ": cannot be read as JSON");
+            continue;
+        }
+        if (!isViewFile(*file))
+            continue;
+        auto found = validate(path);
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    return problems;
 }
 
 bool TemplateLoader::isViewFile(const nlohmann::json& file) {

@@ -68,6 +68,11 @@ class TemplateLoader {
     // Builds the template or scene at path without attaching or logging it and returns
     // every problem found, empty when it is sound.
     std::vector<std::string> validate(const std::string& path);
+    // validate() for every scene and template among the JSON files under a folder of the
+    // resources ("" for all of them), in path order. JSON files that are plain data are
+    // skipped; JSON that cannot be read or parsed is a problem too. Every component type
+    // the files use must be registered first.
+    std::vector<std::string> validateAll(const std::string& folder = "");
 
     // Whether a parsed JSON file looks like a scene ({"views": [...]}) or a template (a
     // node with components, children or a template reference) rather than data.

@@ -62,6 +62,7 @@ class Text : public Component {
 
     // A thin caret after the last character (input fields).
     void setCaretVisible(bool visible) { caretVisible_ = visible; }
+    bool caretVisible() const { return caretVisible_; }
 
     // Lays the text out in the view's current box, measuring with device.
     const Layout& layout(GraphicsDevice& device);

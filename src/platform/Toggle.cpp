@@ -22,6 +22,11 @@ void Toggle::onDestroy() {
         group_->leave(*this);
 }
 
+void Toggle::setCheckmark(Ref<View> checkmark) {
+    checkmark_ = std::move(checkmark);
+    refreshCheckmark();
+}
+
 void Toggle::setGroup(Ref<ToggleGroup> group) {
     if (group_ == group)
         return;

@@ -27,6 +27,9 @@ class Toggle : public Component, public PointerHandler {
     void setIsOn(bool on);
     void setIsOnWithoutNotify(bool on);
 
+    // Shown exactly while the toggle is on.
+    void setCheckmark(Ref<View> checkmark);
+
     ToggleGroup* group() const { return group_.get(); }
     void setGroup(Ref<ToggleGroup> group);
 

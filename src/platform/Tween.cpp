@@ -127,7 +127,10 @@ void Tween::advance(double dt) {
             return;
     }
     elapsed_ += dt;
-    if (loops_ > 0 && (duration_ <= 0 || elapsed_ >= static_cast<double>(duration_) * loops_)) {
+    // Frame times do not add up exactly: a hair short of the end is the end.
+    constexpr double kSlack = 1e-5;
+    if (loops_ > 0 &&
+        (duration_ <= 0 || elapsed_ >= static_cast<double>(duration_) * loops_ - kSlack)) {
         finish();
         return;
     }

@@ -10,7 +10,6 @@
 #include "platform/Object.h"
 #include "platform/Ref.h"
 
-
 // A node of the view tree. Its position is relative to its parent's centre with y
 // up; children are drawn in sibling order, so the last sibling is in front. Views
 // own their children and components; everything else holds Ref<View>.

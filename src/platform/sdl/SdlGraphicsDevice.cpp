@@ -13,16 +13,17 @@
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextTexture.h"
 #include "platform/sdl/SdlTexture.h"
+#include "platform/sdl/SoftwareRasterizer.h"
 
 namespace {
 
-// Every texture and surface we make is in the software renderer's own format, so
-// that blits take SDL's fast paths.
+// Every texture and surface we make has this format: the rasterizer reads and
+// writes it directly, and renderers take it without conversion.
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
-// Fonts are measured at this many pixels per canvas unit, so that layout does not
-// depend on the window size and fractional sizes still measure smoothly.
-constexpr float kMeasureDensity = 4;
+// Text is measured at one pixel per canvas unit whatever the window's density, so
+// that layout does not change with the window size; offscreen (where the density is
+// one) the measured box is then exactly the rasterised line, drawn texel for texel.
 
 SDL_Renderer* createWindowRenderer(SDL_Window* window) {
     Uint32 accelerated =
@@ -59,11 +60,6 @@ SDL_Surface* scaledToCanvas(SDL_Surface* source) {
     }
     SDL_FreeSurface(source);
     return scaled;
-}
-
-void prepareTexture(SDL_Texture* texture, SDL_ScaleMode scaleMode) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, scaleMode);
 }
 
 }  // namespace
@@ -110,13 +106,7 @@ std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::createOffscreen(
         error = SDL_GetError();
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
-        error = SDL_GetError();
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    auto context = std::make_shared<SdlRenderContext>(nullptr, surface, renderer);
+    auto context = std::make_shared<SdlRenderContext>(nullptr, surface, nullptr);
     return std::unique_ptr<SdlGraphicsDevice>(new SdlGraphicsDevice(context, resourceDir));
 }
 
@@ -128,7 +118,13 @@ SdlGraphicsDevice::SdlGraphicsDevice(std::shared_ptr<SdlRenderContext> context,
     std::string error;
     if (!SdlRuntime::startGraphics(error))
         Log::error("images are not loaded: {}", error);
-    SDL_SetRenderDrawBlendMode(context_->renderer(), SDL_BLENDMODE_BLEND);
+    if (SDL_Surface* surface = context_->surface()) {
+        rasterizer_ = std::make_unique<SoftwareRasterizer>(
+            PixelTarget{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
+                        surface->pitch / 4});
+    } else {
+        SDL_SetRenderDrawBlendMode(context_->renderer(), SDL_BLENDMODE_BLEND);
+    }
 }
 
 SdlGraphicsDevice::~SdlGraphicsDevice() {
@@ -196,18 +192,43 @@ bool SdlGraphicsDevice::fullscreen() const {
            (SDL_GetWindowFlags(context_->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-std::shared_ptr<Texture> SdlGraphicsDevice::wrapSurface(SDL_Surface* surface,
-                                                        const std::string& what) {
-    SDL_Texture* handle = SDL_CreateTextureFromSurface(context_->renderer(), surface);
-    int width = surface->w;
-    int height = surface->h;
+bool SdlGraphicsDevice::upload(SDL_Surface* surface, const std::string& what, SDL_Texture*& handle,
+                               SDL_Surface*& pixels) {
+    handle = nullptr;
+    pixels = nullptr;
+    if (surface->format->format != kPixelFormat) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kPixelFormat, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+        if (!surface) {
+            Log::error("cannot convert {}: {}", what, SDL_GetError());
+            return false;
+        }
+    }
+    if (rasterizer_) {
+        pixels = surface;
+        return true;
+    }
+    handle = SDL_CreateTextureFromSurface(context_->renderer(), surface);
     SDL_FreeSurface(surface);
     if (!handle) {
         Log::error("cannot make a texture of {}: {}", what, SDL_GetError());
-        return nullptr;
+        return false;
     }
-    prepareTexture(handle, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(context_, handle, width, height);
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    return true;
+}
+
+std::shared_ptr<Texture> SdlGraphicsDevice::makeTexture(SDL_Surface* surface,
+                                                        const std::string& what) {
+    int width = surface->w;
+    int height = surface->h;
+    SDL_Texture* handle = nullptr;
+    SDL_Surface* pixels = nullptr;
+    if (!upload(surface, what, handle, pixels))
+        return nullptr;
+    return std::make_shared<SdlTexture>(context_, handle, pixels, width, height);
 }
 
 std::shared_ptr<Texture> SdlGraphicsDevice::loadTexture(const std::string& file) {
@@ -216,13 +237,7 @@ std::shared_ptr<Texture> SdlGraphicsDevice::loadTexture(const std::string& file)
         Log::error("cannot load image {}: {}", file, IMG_GetError());
         return nullptr;
     }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, kPixelFormat, 0);
-    SDL_FreeSurface(loaded);
-    if (!converted) {
-        Log::error("cannot convert image {}: {}", file, SDL_GetError());
-        return nullptr;
-    }
-    return wrapSurface(converted, file);
+    return makeTexture(loaded, file);
 }
 
 std::shared_ptr<Texture> SdlGraphicsDevice::createTexture(int width, int height,
@@ -239,7 +254,7 @@ std::shared_ptr<Texture> SdlGraphicsDevice::createTexture(int width, int height,
     }
     SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4, kPixelFormat,
                       surface->pixels, surface->pitch);
-    return wrapSurface(surface, "pixels");
+    return makeTexture(surface, "pixels");
 }
 
 Vec2 SdlGraphicsDevice::measureText(const std::string& utf8, float size, bool bold) {
@@ -247,9 +262,9 @@ Vec2 SdlGraphicsDevice::measureText(const std::string& utf8, float size, bool bo
     SdlTextCache::Entry& entry = textCache_->touch({utf8, size, bold}, isNew);
     if (!isNew)
         return entry.size;
-    int pixelSize = std::max(1, static_cast<int>(std::lround(size * kMeasureDensity)));
+    int pixelSize = std::max(1, static_cast<int>(std::lround(size)));
     if (auto measured = fonts_->measure(utf8, pixelSize, bold)) {
-        entry.size = *measured * (1 / kMeasureDensity);
+        entry.size = *measured;
     } else {
         // Without a font, keep layouts plausible: the average advance of a sans face.
         entry.size = {0.55f * size * utf8Length(utf8), size * 1.2f};
@@ -269,8 +284,12 @@ std::shared_ptr<Texture> SdlGraphicsDevice::renderText(const std::string& utf8, 
         rasterise(*entry.texture);
         int pixelWidth = 0;
         int pixelHeight = 0;
-        if (entry.texture->handle())
+        if (SDL_Surface* pixels = entry.texture->pixels()) {
+            pixelWidth = pixels->w;
+            pixelHeight = pixels->h;
+        } else if (entry.texture->handle()) {
             SDL_QueryTexture(entry.texture->handle(), nullptr, nullptr, &pixelWidth, &pixelHeight);
+        }
         std::shared_ptr<SdlTextTexture> texture = entry.texture;
         textCache_->setBytes(entry, static_cast<std::size_t>(pixelWidth) * pixelHeight * 4);
         return texture;
@@ -283,21 +302,21 @@ void SdlGraphicsDevice::rasterise(const SdlTextTexture& texture) {
     SDL_Surface* surface = fonts_->rasterise(texture.text(), pixelSize, texture.bold());
     ++textRasterCount_;
     SDL_Texture* handle = nullptr;
-    if (surface) {
-        handle = SDL_CreateTextureFromSurface(context_->renderer(), surface);
-        SDL_FreeSurface(surface);
-        if (handle)
-            prepareTexture(handle, SDL_ScaleModeLinear);
-        else
-            Log::error("cannot make a texture of text \"{}\": {}", texture.text(), SDL_GetError());
-    }
-    texture.setPixels(handle, density());
+    SDL_Surface* pixels = nullptr;
+    if (surface)
+        upload(surface, "text \"" + texture.text() + "\"", handle, pixels);
+    texture.setPixels(handle, pixels, density());
 }
 
 void SdlGraphicsDevice::beginFrame(Color clear) {
+    setClip(std::nullopt);
+    if (rasterizer_) {
+        rasterizer_->clear(clear);
+        return;
+    }
     updateOutputSize();
     SDL_Renderer* renderer = context_->renderer();
-    if (isWindow() && ensureCanvasTarget())
+    if (ensureCanvasTarget())
         SDL_SetRenderTarget(renderer, canvasTarget_);
     setClip(std::nullopt);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -309,9 +328,9 @@ void SdlGraphicsDevice::drawTriangles(const Texture* texture, const std::vector<
                                       const std::vector<int>& indices) {
     if (clipEmpty_ || vertices.empty() || indices.empty())
         return;
-    SDL_Texture* handle = nullptr;
+    const SdlTexture* own = nullptr;
     if (texture) {
-        auto* own = dynamic_cast<const SdlTexture*>(texture);
+        own = dynamic_cast<const SdlTexture*>(texture);
         if (!own || own->context() != context_.get()) {
             if (!warnedForeignTexture_)
                 Log::warning("a texture from another graphics device was not drawn");
@@ -319,12 +338,27 @@ void SdlGraphicsDevice::drawTriangles(const Texture* texture, const std::vector<
             return;
         }
         if (auto* text = dynamic_cast<const SdlTextTexture*>(own);
-            text && text->density() != density())
+            text && text->density() != density()) {
             rasterise(*text);
-        handle = own->handle();
-        if (!handle)
+        }
+        if (own->empty())
             return;
     }
+    if (!rasterizer_) {
+        drawWithRenderer(own ? own->handle() : nullptr, vertices, indices);
+        return;
+    }
+    PixelSource source;
+    if (own) {
+        SDL_Surface* pixels = own->pixels();
+        source = {static_cast<const std::uint32_t*>(pixels->pixels), pixels->w, pixels->h,
+                  pixels->pitch / 4};
+    }
+    rasterizer_->drawTriangles(own ? &source : nullptr, vertices, indices);
+}
+
+void SdlGraphicsDevice::drawWithRenderer(SDL_Texture* handle, const std::vector<Vertex>& vertices,
+                                         const std::vector<int>& indices) {
     vertexBuffer_.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& in = vertices[i];
@@ -342,7 +376,10 @@ void SdlGraphicsDevice::drawTriangles(const Texture* texture, const std::vector<
 void SdlGraphicsDevice::setClip(const std::optional<ScreenRect>& clip) {
     if (!clip) {
         clipEmpty_ = false;
-        SDL_RenderSetClipRect(context_->renderer(), nullptr);
+        if (rasterizer_)
+            rasterizer_->setClip(std::nullopt);
+        else
+            SDL_RenderSetClipRect(context_->renderer(), nullptr);
         return;
     }
     int left = static_cast<int>(std::lround(clip->x * drawScaleX_));
@@ -353,16 +390,18 @@ void SdlGraphicsDevice::setClip(const std::optional<ScreenRect>& clip) {
     clipEmpty_ = right <= left || bottom <= top;
     if (clipEmpty_)
         return;
+    if (rasterizer_) {
+        rasterizer_->setClip(PixelBox{left, top, right, bottom});
+        return;
+    }
     SDL_Rect box{left, top, right - left, bottom - top};
     SDL_RenderSetClipRect(context_->renderer(), &box);
 }
 
 void SdlGraphicsDevice::endFrame() {
-    SDL_Renderer* renderer = context_->renderer();
-    if (!isWindow()) {
-        SDL_RenderFlush(renderer);
+    if (rasterizer_)
         return;
-    }
+    SDL_Renderer* renderer = context_->renderer();
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -377,11 +416,8 @@ void SdlGraphicsDevice::endFrame() {
 }
 
 SDL_Surface* SdlGraphicsDevice::capture() {
-    SDL_Renderer* renderer = context_->renderer();
-    if (!isWindow()) {
-        SDL_RenderFlush(renderer);
+    if (rasterizer_)
         return SDL_DuplicateSurface(context_->surface());
-    }
     SDL_Surface* shown = readCanvasTarget();
     if (!shown || (shown->w == kCanvasWidth && shown->h == kCanvasHeight))
         return shown;

@@ -17,6 +17,7 @@ class SdlFonts;
 class SdlRenderContext;
 class SdlTextCache;
 class SdlTextTexture;
+class SoftwareRasterizer;
 
 struct SdlWindowOptions {
     std::string title = "Casino";
@@ -32,7 +33,8 @@ struct SdlWindowOptions {
 //   texture at the window's pixel resolution and letterboxed into the window, so
 //   text and shapes are as sharp as the screen allows and screenshots read back
 //   what is shown;
-// - offscreen: the software renderer on a 1280 x 720 surface, needing no display.
+// - offscreen: a 1280 x 720 surface in memory that our own SoftwareRasterizer draws
+//   into (SDL's software geometry is far slower), needing no display.
 // Fonts come from the resource folder (see SdlFonts).
 class SdlGraphicsDevice : public GraphicsDevice {
   public:
@@ -86,7 +88,14 @@ class SdlGraphicsDevice : public GraphicsDevice {
     float density() const { return drawScaleY_; }
     bool ensureCanvasTarget();
     void rasterise(const SdlTextTexture& texture);
-    std::shared_ptr<Texture> wrapSurface(SDL_Surface* surface, const std::string& what);
+    // Turns a surface into what this device draws from (a renderer texture in a
+    // window, ARGB pixels offscreen); takes the surface. False, with an error logged
+    // naming `what`, when that fails.
+    bool upload(SDL_Surface* surface, const std::string& what, SDL_Texture*& handle,
+                SDL_Surface*& pixels);
+    std::shared_ptr<Texture> makeTexture(SDL_Surface* surface, const std::string& what);
+    void drawWithRenderer(SDL_Texture* handle, const std::vector<Vertex>& vertices,
+                          const std::vector<int>& indices);
     // What the screen shows, as a 1280 x 720 ARGB surface (the caller frees it).
     SDL_Surface* capture();
     SDL_Surface* readCanvasTarget();
@@ -94,6 +103,8 @@ class SdlGraphicsDevice : public GraphicsDevice {
     std::shared_ptr<SdlRenderContext> context_;
     std::unique_ptr<SdlFonts> fonts_;
     std::unique_ptr<SdlTextCache> textCache_;
+    // Offscreen only.
+    std::unique_ptr<SoftwareRasterizer> rasterizer_;
     CanvasMapping mapping_;
     // Window mode draws here, at the viewport's pixel size.
     SDL_Texture* canvasTarget_ = nullptr;

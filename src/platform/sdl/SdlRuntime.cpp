@@ -72,6 +72,18 @@ bool SdlRuntime::startAudio(std::string& error) {
 bool SdlRuntime::displayAvailable(std::string* reason) {
     std::string error;
     bool available = startVideo(error);
+    // With no X11 or Wayland display SDL quietly falls back to its offscreen or dummy
+    // driver, whose "window" nobody can see; that counts as no display unless the user
+    // chose the driver on purpose.
+    const char* driver = available ? SDL_GetCurrentVideoDriver() : nullptr;
+    bool invisible =
+        driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        started().video = false;
+        available = false;
+        error = std::string("only SDL's ") + driver + " video driver could start";
+    }
     if (!available && reason)
         *reason = error;
     return available;

@@ -19,8 +19,8 @@ class SdlTextTexture : public SdlTexture {
     // Output pixels per canvas unit the pixels were made for; 0 before the first time.
     float density() const { return density_; }
 
-    // Takes new pixels made for this density.
-    void setPixels(SDL_Texture* handle, float density) const;
+    // Takes new pixels made for this density (a texture or a surface, see SdlTexture).
+    void setPixels(SDL_Texture* handle, SDL_Surface* pixels, float density) const;
 
   private:
     std::string text_;

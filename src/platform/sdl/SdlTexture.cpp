@@ -4,17 +4,23 @@
 
 #include "platform/sdl/SdlRenderContext.h"
 
-SdlTexture::SdlTexture(std::shared_ptr<SdlRenderContext> context, SDL_Texture* handle, int width,
-                       int height)
-    : context_(std::move(context)), handle_(handle), width_(width), height_(height) {}
+SdlTexture::SdlTexture(std::shared_ptr<SdlRenderContext> context, SDL_Texture* handle,
+                       SDL_Surface* pixels, int width, int height)
+    : context_(std::move(context)),
+      handle_(handle),
+      pixels_(pixels),
+      width_(width),
+      height_(height) {}
 
 SdlTexture::~SdlTexture() {
-    if (handle_)
-        SDL_DestroyTexture(handle_);
+    replace(nullptr, nullptr);
 }
 
-void SdlTexture::replaceHandle(SDL_Texture* handle) const {
+void SdlTexture::replace(SDL_Texture* handle, SDL_Surface* pixels) const {
     if (handle_)
         SDL_DestroyTexture(handle_);
+    if (pixels_)
+        SDL_FreeSurface(pixels_);
     handle_ = handle;
+    pixels_ = pixels;
 }

@@ -132,8 +132,8 @@ TEST_F(InputTest, WhatAScrollViewClipsAwayCannotBeHit) {
     target("item", {0, 40}, content);  // spans y -10..90, the viewport -50..50
     click({0, 30});
     click({0, 80});
-    EXPECT_THAT(journal(), ElementsAre("item:down", "item:up", "item:click", "back:down",
-                                       "back:up", "back:click"));
+    EXPECT_THAT(journal(), ElementsAre("item:down", "item:up", "item:click", "back:down", "back:up",
+                                       "back:click"));
 
     // A sorted view escapes the clipping, as it does when drawn.
     journal().clear();

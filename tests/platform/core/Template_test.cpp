@@ -250,3 +250,19 @@ TEST_F(TemplateTest, ValidateListsEveryProblemWithoutBuildingAnything) {
     EXPECT_THAT(journal(), IsEmpty());  // nothing was awake
     EXPECT_THAT(validate("GUI/Absent"), SizeIs(1));
 }
+
+TEST_F(TemplateTest, ValidateAllChecksEveryViewFileAndSkipsData) {
+    resources.write("GUI/Sound.json", kDialog);
+    resources.write("GUI/Dialogs/Bad.json",
+                    R"({"components": [{"type": "Holder", "target": "X"}]})");
+    resources.write("Scenes/Home.json", R"({"views": [{"components": [{"type": "Nope"}]}]})");
+    resources.write("Configs/Data.json", R"({"reward": 5, "days": [1, 2]})");
+    resources.write("Configs/Torn.json", R"({"reward": )");
+    resources.write("GUI/Notes.txt", "not JSON, not looked at");
+    auto problems = TemplateLoader(engine->resources()).validateAll();
+    ASSERT_THAT(problems, SizeIs(3));
+    EXPECT_THAT(problems[0], ::testing::StartsWith("Configs/Torn"));
+    EXPECT_THAT(problems[1], ::testing::HasSubstr("GUI/Dialogs/Bad"));
+    EXPECT_THAT(problems[2], ::testing::HasSubstr("Scenes/Home"));
+    EXPECT_THAT(TemplateLoader(engine->resources()).validateAll("GUI"), SizeIs(1));
+}

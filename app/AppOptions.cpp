@@ -1,0 +1,48 @@
+#include "AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+AppOptions& stored() {
+    static AppOptions options;
+    return options;
+}
+
+}  // namespace
+
+std::variant<AppOptions, int> AppOptions::parse(int argc, char** argv) {
+    AppOptions options;
+    CLI::App app(
+        "Casino: Texas Hold'em, tournaments, slots, blackjack and baccarat.\n"
+        "Subcommands: casino rank ..., casino odds ...",
+        "casino");
+    app.add_option("--data-dir", options.dataDir, "Folder of the saves (default: XDG data)");
+    app.add_option("--seed", options.seed, "Seed of the game's random numbers");
+    app.add_option("--lang", options.lang, "Language code of the texts");
+    app.add_flag("--fullscreen", options.fullscreen, "Start in full screen");
+    auto* headless =
+        app.add_flag("--headless", options.headless, "Run without a window, drawing offscreen");
+    auto* seconds = app.add_option("--seconds", options.seconds, "Run this many seconds, then stop")
+                        ->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", options.screenshot, "Save the last frame as this PNG file");
+    app.add_option("--script", options.script, "Run a UI script (headless only)")
+        ->needs(headless)
+        ->excludes(seconds)
+        ->check(CLI::ExistingFile);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // CLI11 prints help or the error; we keep the usual exit statuses.
+        return app.exit(error) == 0 ? 0 : 2;
+    }
+    return options;
+}
+
+const AppOptions& AppOptions::current() {
+    return stored();
+}
+
+void AppOptions::setCurrent(const AppOptions& options) {
+    stored() = options;
+}

@@ -1,0 +1,13 @@
+#include "DemoBehaviours.h"
+
+#include "DemoDialog.h"
+#include "DemoHomeScene.h"
+#include "DemoLoadingScene.h"
+#include "platform/ComponentRegistry.h"
+
+void registerDemoBehaviours() {
+    ComponentRegistry& registry = ComponentRegistry::instance();
+    registry.add<DemoLoadingScene>("DemoLoadingScene");
+    registry.add<DemoHomeScene>("DemoHomeScene");
+    registry.add<DemoDialog>("DemoDialog");
+}

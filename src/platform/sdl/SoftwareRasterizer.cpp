@@ -1,0 +1,292 @@
+#include "platform/sdl/SoftwareRasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace {
+
+// One side of a triangle: inside where a*x + b*y + c >= 0 (> 0 when not inclusive).
+// Unless horizontal, it crosses the centre line of pixel row y at column
+// slope * y + offset (in pixel index units).
+struct Edge {
+    double a = 0;
+    double b = 0;
+    double c = 0;
+    double slope = 0;
+    double offset = 0;
+    bool inclusive = false;
+};
+
+Edge makeEdge(Vec2 from, Vec2 to) {
+    // Worked out from the endpoints in a fixed order, so that the neighbouring
+    // triangle gets exactly the negated edge and the two agree on every pixel.
+    bool flip = std::tie(to.x, to.y) < std::tie(from.x, from.y);
+    Vec2 p = flip ? to : from;
+    Vec2 q = flip ? from : to;
+    double a = static_cast<double>(p.y) - q.y;
+    double b = static_cast<double>(q.x) - p.x;
+    double c = -a * p.x - b * p.y;
+    if (flip) {
+        a = -a;
+        b = -b;
+        c = -c;
+    }
+    Edge edge{a, b, c, 0, 0, a > 0 || (a == 0 && b > 0)};
+    if (a != 0) {
+        // Row centre y + 0.5, column centre x + 0.5: x = -(b * (y + 0.5) + c) / a - 0.5.
+        edge.slope = -b / a;
+        edge.offset = -(0.5 * b + c) / a - 0.5;
+    }
+    return edge;
+}
+
+int ceilToInt(double x) {
+    int i = static_cast<int>(x);
+    return i + (x > i ? 1 : 0);
+}
+
+// A value that varies linearly over a triangle, by pixel position.
+struct Gradient {
+    float origin = 0;
+    float dx = 0;
+    float dy = 0;
+    float at(float x, float y) const { return origin + dx * x + dy * y; }
+};
+
+Gradient makeGradient(float v0, float v1, float v2, const Vec2 (&p)[3], float area) {
+    float d1 = v1 - v0;
+    float d2 = v2 - v0;
+    Gradient g;
+    g.dx = (d1 * (p[2].y - p[0].y) - d2 * (p[1].y - p[0].y)) / area;
+    g.dy = (d2 * (p[1].x - p[0].x) - d1 * (p[2].x - p[0].x)) / area;
+    g.origin = v0 - g.dx * p[0].x - g.dy * p[0].y;
+    return g;
+}
+
+constexpr std::uint32_t pack(unsigned a, unsigned r, unsigned g, unsigned b) {
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+constexpr unsigned channel(std::uint32_t pixel, int shift) {
+    return (pixel >> shift) & 0xFF;
+}
+
+// x * y / 255, rounded, for bytes.
+constexpr unsigned scale(unsigned x, unsigned y) {
+    unsigned t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+unsigned toByte(float value) {
+    return static_cast<unsigned>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+}
+
+// Straight-alpha "over", as SDL's blend mode does it.
+std::uint32_t blend(std::uint32_t dst, std::uint32_t src) {
+    unsigned a = src >> 24;
+    if (a == 255)
+        return src;
+    if (a == 0)
+        return dst;
+    unsigned keep = 255 - a;
+    auto mix = [&](int shift) {
+        return scale(channel(src, shift), a) + scale(channel(dst, shift), keep);
+    };
+    return pack(a + scale(dst >> 24, keep), mix(16), mix(8), mix(0));
+}
+
+std::uint32_t modulate(std::uint32_t texel, std::uint32_t tint) {
+    if (tint == 0xFFFFFFFFu)
+        return texel;
+    return pack(scale(texel >> 24, tint >> 24), scale(channel(texel, 16), channel(tint, 16)),
+                scale(channel(texel, 8), channel(tint, 8)),
+                scale(channel(texel, 0), channel(tint, 0)));
+}
+
+class Sampler {
+  public:
+    explicit Sampler(const PixelSource& source) : source_(source) {}
+
+    std::uint32_t nearest(float u, float v) const {
+        return at(static_cast<int>(std::floor(u)), static_cast<int>(std::floor(v)));
+    }
+
+    std::uint32_t bilinear(float u, float v) const {
+        u -= 0.5f;
+        v -= 0.5f;
+        float left = std::floor(u);
+        float top = std::floor(v);
+        auto wx = static_cast<unsigned>((u - left) * 256);
+        auto wy = static_cast<unsigned>((v - top) * 256);
+        int x = static_cast<int>(left);
+        int y = static_cast<int>(top);
+        std::uint32_t t00 = at(x, y);
+        std::uint32_t t10 = at(x + 1, y);
+        std::uint32_t t01 = at(x, y + 1);
+        std::uint32_t t11 = at(x + 1, y + 1);
+        auto mix = [&](int shift) {
+            unsigned upper = channel(t00, shift) * (256 - wx) + channel(t10, shift) * wx;
+            unsigned lower = channel(t01, shift) * (256 - wx) + channel(t11, shift) * wx;
+            return (upper * (256 - wy) + lower * wy) >> 16;
+        };
+        return pack(mix(24), mix(16), mix(8), mix(0));
+    }
+
+  private:
+    std::uint32_t at(int x, int y) const {
+        x = std::clamp(x, 0, source_.width - 1);
+        y = std::clamp(y, 0, source_.height - 1);
+        return source_.pixels[static_cast<std::size_t>(y) * source_.stride + x];
+    }
+
+    const PixelSource& source_;
+};
+
+}  // namespace
+
+// What a triangle's pixels are worked out from.
+struct SoftwareRasterizer::Plane {
+    bool uniform = true;
+    std::uint32_t flat = 0;
+    Gradient r, g, b, a, u, v;
+    const PixelSource* texture = nullptr;
+    bool nearest = false;
+
+    std::uint32_t colourAt(float x, float y) const {
+        if (uniform)
+            return flat;
+        return pack(toByte(a.at(x, y)), toByte(r.at(x, y)), toByte(g.at(x, y)), toByte(b.at(x, y)));
+    }
+};
+
+SoftwareRasterizer::SoftwareRasterizer(PixelTarget target)
+    : target_(target), clip_{0, 0, target.width, target.height} {}
+
+void SoftwareRasterizer::clear(Color color) {
+    std::uint32_t value = pack(color.a, color.r, color.g, color.b);
+    for (int y = 0; y < target_.height; ++y)
+        std::fill_n(target_.pixels + static_cast<std::size_t>(y) * target_.stride, target_.width,
+                    value);
+}
+
+void SoftwareRasterizer::setClip(const std::optional<PixelBox>& clip) {
+    PixelBox whole{0, 0, target_.width, target_.height};
+    if (!clip) {
+        clip_ = whole;
+        return;
+    }
+    clip_ = {std::max(clip->left, 0), std::max(clip->top, 0), std::min(clip->right, whole.right),
+             std::min(clip->bottom, whole.bottom)};
+}
+
+void SoftwareRasterizer::drawTriangles(const PixelSource* texture,
+                                       const std::vector<Vertex>& vertices,
+                                       const std::vector<int>& indices) {
+    if (texture && (!texture->pixels || texture->width <= 0 || texture->height <= 0))
+        return;
+    auto count = static_cast<int>(vertices.size());
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        int a = indices[i];
+        int b = indices[i + 1];
+        int c = indices[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count)
+            continue;
+        drawTriangle(vertices[a], vertices[b], vertices[c], texture);
+    }
+}
+
+void SoftwareRasterizer::drawTriangle(const Vertex& va, const Vertex& vb, const Vertex& vc,
+                                      const PixelSource* texture) {
+    const Vertex* v[3] = {&va, &vb, &vc};
+    float area = (vb.position.x - va.position.x) * (vc.position.y - va.position.y) -
+                 (vc.position.x - va.position.x) * (vb.position.y - va.position.y);
+    if (!std::isfinite(area) || std::fabs(area) < 1e-6f)
+        return;
+    if (area < 0) {
+        std::swap(v[1], v[2]);
+        area = -area;
+    }
+    const Vec2 p[3] = {v[0]->position, v[1]->position, v[2]->position};
+    int top = std::max(clip_.top, static_cast<int>(std::floor(std::min({p[0].y, p[1].y, p[2].y}))));
+    int bottom =
+        std::min(clip_.bottom - 1, static_cast<int>(std::ceil(std::max({p[0].y, p[1].y, p[2].y}))));
+    int left =
+        std::max(clip_.left, static_cast<int>(std::floor(std::min({p[0].x, p[1].x, p[2].x}))));
+    int right =
+        std::min(clip_.right - 1, static_cast<int>(std::ceil(std::max({p[0].x, p[1].x, p[2].x}))));
+    if (top > bottom || left > right)
+        return;
+
+    Plane plane;
+    plane.texture = texture;
+    const Color c0 = va.color;
+    plane.flat = pack(c0.a, c0.r, c0.g, c0.b);
+    plane.uniform = va.color == vb.color && va.color == vc.color;
+    auto gradient = [&](auto pick) {
+        return makeGradient(pick(*v[0]), pick(*v[1]), pick(*v[2]), p, area);
+    };
+    if (!plane.uniform) {
+        plane.r = gradient([](const Vertex& x) { return float(x.color.r); });
+        plane.g = gradient([](const Vertex& x) { return float(x.color.g); });
+        plane.b = gradient([](const Vertex& x) { return float(x.color.b); });
+        plane.a = gradient([](const Vertex& x) { return float(x.color.a); });
+    }
+    if (texture) {
+        auto width = static_cast<float>(texture->width);
+        auto height = static_cast<float>(texture->height);
+        plane.u = gradient([&](const Vertex& x) { return x.uv.x * width; });
+        plane.v = gradient([&](const Vertex& x) { return x.uv.y * height; });
+        // Drawn texel for texel (text at its own density): no filtering, no blur.
+        auto near = [](float value, float target) { return std::fabs(value - target) < 1e-3f; };
+        plane.nearest = near(plane.u.dx, 1) && near(plane.u.dy, 0) && near(plane.v.dx, 0) &&
+                        near(plane.v.dy, 1);
+    }
+
+    const Edge edges[3] = {makeEdge(p[0], p[1]), makeEdge(p[1], p[2]), makeEdge(p[2], p[0])};
+    // Crossings far outside the box are cut to it first, so they convert to int safely.
+    const double low = left - 1.0;
+    const double high = right + 1.0;
+    for (int y = top; y <= bottom; ++y) {
+        int first = left;
+        int last = right;
+        for (const Edge& edge : edges) {
+            if (edge.a == 0) {
+                double rest = edge.b * (y + 0.5) + edge.c;
+                if (rest < 0 || (rest == 0 && !edge.inclusive))
+                    last = first - 1;
+                continue;
+            }
+            // Left sides (a > 0) keep the pixel on the line, right sides leave it.
+            int cross = ceilToInt(std::clamp(edge.slope * y + edge.offset, low, high));
+            if (edge.a > 0)
+                first = std::max(first, cross);
+            else
+                last = std::min(last, cross - 1);
+        }
+        if (first <= last)
+            drawSpan(plane, target_.pixels + static_cast<std::size_t>(y) * target_.stride, y, first,
+                     last);
+    }
+}
+
+void SoftwareRasterizer::drawSpan(const Plane& plane, std::uint32_t* row, int y, int first,
+                                  int last) {
+    float centreY = y + 0.5f;
+    if (!plane.texture) {
+        if (plane.uniform && (plane.flat >> 24) == 255) {
+            std::fill(row + first, row + last + 1, plane.flat);
+            return;
+        }
+        for (int x = first; x <= last; ++x)
+            row[x] = blend(row[x], plane.colourAt(x + 0.5f, centreY));
+        return;
+    }
+    Sampler sampler(*plane.texture);
+    float u = plane.u.at(first + 0.5f, centreY);
+    float v = plane.v.at(first + 0.5f, centreY);
+    for (int x = first; x <= last; ++x, u += plane.u.dx, v += plane.v.dx) {
+        std::uint32_t texel = plane.nearest ? sampler.nearest(u, v) : sampler.bilinear(u, v);
+        row[x] = blend(row[x], modulate(texel, plane.colourAt(x + 0.5f, centreY)));
+    }
+}
