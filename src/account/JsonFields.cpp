@@ -1,0 +1,95 @@
+#include "account/JsonFields.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/Log.h"
+
+JsonFields::JsonFields(const nlohmann::json& object, std::string source, std::string path)
+    : object_(object), source_(std::move(source)), path_(std::move(path)) {}
+
+const nlohmann::json* JsonFields::find(std::string_view name) const {
+    if (!object_.is_object())
+        return nullptr;
+    auto it = object_.find(name);
+    return it == object_.end() ? nullptr : &*it;
+}
+
+std::string JsonFields::memberPath(std::string_view name) const {
+    return path_.empty() ? std::string(name) : path_ + "." + std::string(name);
+}
+
+void JsonFields::reportWrongType(std::string_view name, const nlohmann::json& value) const {
+    Log::warning("{}: member {} cannot be read from a {} ({}); its default is kept", source_,
+                 memberPath(name), value.type_name(),
+                 value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+bool JsonFields::readInteger(std::string_view name, std::int64_t min, std::int64_t max,
+                             std::int64_t& value) const {
+    const nlohmann::json* member = find(name);
+    if (!member)
+        return false;
+    bool inRange = false;
+    if (member->is_number_unsigned()) {
+        const auto raw = member->get<std::uint64_t>();
+        inRange = raw <= static_cast<std::uint64_t>(max);
+        value = static_cast<std::int64_t>(raw);
+    } else if (member->is_number_integer()) {
+        value = member->get<std::int64_t>();
+        inRange = value >= min && value <= max;
+    }
+    if (!inRange)
+        reportWrongType(name, *member);
+    return inRange;
+}
+
+void JsonFields::read(std::string_view name, int& field) const {
+    std::int64_t value = 0;
+    if (readInteger(name, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                    value)) {
+        field = static_cast<int>(value);
+    }
+}
+
+void JsonFields::read(std::string_view name, std::int64_t& field) const {
+    std::int64_t value = 0;
+    if (readInteger(name, std::numeric_limits<std::int64_t>::min(),
+                    std::numeric_limits<std::int64_t>::max(), value)) {
+        field = value;
+    }
+}
+
+void JsonFields::read(std::string_view name, float& field) const {
+    const nlohmann::json* member = find(name);
+    if (!member)
+        return;
+    const double value = member->is_number() ? member->get<double>() : NAN;
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+        reportWrongType(name, *member);
+        return;
+    }
+    field = static_cast<float>(value);
+}
+
+void JsonFields::read(std::string_view name, bool& field) const {
+    const nlohmann::json* member = find(name);
+    if (!member)
+        return;
+    if (!member->is_boolean()) {
+        reportWrongType(name, *member);
+        return;
+    }
+    field = member->get<bool>();
+}
+
+void JsonFields::read(std::string_view name, std::string& field) const {
+    const nlohmann::json* member = find(name);
+    if (!member)
+        return;
+    if (!member->is_string()) {
+        reportWrongType(name, *member);
+        return;
+    }
+    field = member->get<std::string>();
+}

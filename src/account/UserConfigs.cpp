@@ -1,0 +1,14 @@
+#include "account/UserConfigs.h"
+
+#include "platform/Engine.h"
+#include "platform/Random.h"
+
+UserModel UserConfigs::CreateNewAccount() {
+    return UserModel(1, "Guest", randomNewAvatar(), MONEY_CREATE_ACCOUNT, 1);
+}
+
+int UserConfigs::randomNewAvatar() {
+    if (!Engine::hasCurrent())
+        return 1;
+    return Engine::current().random().range(1, 10);
+}

@@ -1,0 +1,130 @@
+#include "account/UserData.h"
+
+#include <string>
+
+#include "account/AccountManager.h"
+#include "account/JsonFields.h"
+#include "account/MoneyArithmetic.h"
+#include "account/UserStatisticsConfigs.h"
+#include "minigames/MomentManager.h"
+#include "platform/Log.h"
+
+UserData* UserData::Instance() {
+    AccountManager* manager = AccountManager::Instance();
+    return manager ? manager->GetUserData() : nullptr;
+}
+
+void UserData::InitUserData() {
+    if (IsNewAccount > 0)
+        CheckDailyReward();
+}
+
+void UserData::CheckDailyReward() {
+    const int days = MomentManager::CheckDailyReward(DailyReward.DateLastLogin);
+    Log::debug("DAY: " + std::to_string(days));
+    if (days == 1) {
+        DailyReward.DayStreak += 1;
+        DailyReward.IsReward = false;
+        UserStatistics.WheelLuckyTicket = UserStatisticsConfigs::TICKET_WHEEL;
+    } else if (days >= 2) {
+        ResetDailyReward();
+    } else {
+        DailyReward.IsReward = true;
+    }
+}
+
+void UserData::ResetDailyReward() {
+    DailyReward.DayStreak = 1;
+    DailyReward.IsReward = false;
+    UserStatistics.WheelLuckyTicket = UserStatisticsConfigs::TICKET_WHEEL;
+    FreeReward.ResetFreeReward();
+}
+
+void UserData::GetDailyReward() {
+    DailyReward.DateLastLogin = MomentManager::nowFileTime();
+    DailyReward.IsReward = true;
+}
+
+void UserData::FinishPokerMatch(bool isWin) {
+    UserStatistics.PokerStatistics.EndMatch(isWin);
+    SaveData();
+}
+
+void UserData::FinishPokerMatch() {
+    UserStatistics.PokerStatistics.EndMatch();
+    SaveData();
+}
+
+void UserData::WinPokerMatch() {
+    UserStatistics.PokerStatistics.WinMatch();
+    SaveData();
+}
+
+bool UserData::IsBigerMatch(float match) const {
+    return match <= UserStatistics.PokerStatistics.TotalMatch;
+}
+
+void UserData::OnSetMoney(std::int64_t money) {
+    Money = money;
+}
+
+void UserData::OnAddMoney(std::int64_t money) {
+    Money = MoneyArithmetic::add(Money, money);
+}
+
+void UserData::SetTempMoney(std::int64_t money) {
+    TempMoney = money;
+    SaveData();
+}
+
+void UserData::NoAds(int /*value*/) {
+    if (Noads == 1)
+        return;
+    Noads = 1;
+    SaveData();
+}
+
+void UserData::SaveData() {
+    if (AccountManager* manager = AccountManager::Instance())
+        manager->SaveUserData();
+}
+
+nlohmann::ordered_json UserData::toJson() const {
+    nlohmann::ordered_json json;
+    json["IsNewAccount"] = IsNewAccount;
+    json["IsLogin"] = IsLogin;
+    json["UserId"] = UserId;
+    json["DeviceId"] = DeviceId;
+    json["FacebookId"] = FacebookId;
+    json["UserName"] = UserName;
+    json["PassWord"] = PassWord;
+    json["NickName"] = NickName;
+    json["Avartar"] = Avartar;
+    json["Money"] = Money;
+    json["DateCreateAccount"] = DateCreateAccount;
+    json["TempMoney"] = TempMoney;
+    json["Noads"] = Noads;
+    json["DailyReward"] = DailyReward.toJson();
+    json["UserStatistics"] = UserStatistics.toJson();
+    json["FreeReward"] = FreeReward.toJson();
+    return json;
+}
+
+void UserData::readJson(const JsonFields& fields) {
+    fields.read("IsNewAccount", IsNewAccount);
+    fields.read("IsLogin", IsLogin);
+    fields.read("UserId", UserId);
+    fields.read("DeviceId", DeviceId);
+    fields.read("FacebookId", FacebookId);
+    fields.read("UserName", UserName);
+    fields.read("PassWord", PassWord);
+    fields.read("NickName", NickName);
+    fields.read("Avartar", Avartar);
+    fields.read("Money", Money);
+    fields.read("DateCreateAccount", DateCreateAccount);
+    fields.read("TempMoney", TempMoney);
+    fields.read("Noads", Noads);
+    fields.readObject("DailyReward", DailyReward);
+    fields.readObject("UserStatistics", UserStatistics);
+    fields.readObject("FreeReward", FreeReward);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "account/FreeReward.h"
+#include "account/UserDailyRewardData.h"
+#include "account/UserStatisticsData.h"
+
+class JsonFields;
+
+// The persisted player record: stored as one JSON text under "USER_PROFILE", every
+// member under its own name in this order. AccountManager owns the one live record.
+//
+// The nested records are always present: a stored text without one gets a default
+// one rather than leaving the daily check and the games with nothing to read.
+class UserData {
+  public:
+    // The live record of AccountManager; null before one is loaded or created.
+    static UserData* Instance();
+
+    // Runs the daily check when this device has an account.
+    void InitUserData();
+    void CheckDailyReward();
+    void ResetDailyReward();
+    // The player claims today's daily reward.
+    void GetDailyReward();
+
+    UserStatisticsData& GetStatisticsData() { return UserStatistics; }
+    UserPokerStatistics& PokerStatistics() { return UserStatistics.PokerStatistics; }
+
+    // Poker hand counts; each saves.
+    void FinishPokerMatch(bool isWin);
+    void FinishPokerMatch();
+    void WinPokerMatch();
+    // True when at least `match` poker hands were finished.
+    bool IsBigerMatch(float match) const;
+
+    // Neither saves.
+    void OnSetMoney(std::int64_t money);
+    void OnAddMoney(std::int64_t money);
+    // Chips on a cash poker table right now; saves.
+    void SetTempMoney(std::int64_t money);
+
+    // The no-ads purchase: saves when it changes the record.
+    void NoAds(int value);
+    bool IsNoAds() const { return Noads != 0; }
+
+    void SaveData();
+
+    nlohmann::ordered_json toJson() const;
+    void readJson(const JsonFields& fields);
+
+    int IsNewAccount = -1;
+    int IsLogin = -1;
+    int UserId = -1;
+    std::string DeviceId;
+    std::string FacebookId;
+    std::string UserName;
+    std::string PassWord;
+    std::string NickName;
+    int Avartar = 0;
+    std::int64_t Money = 0;
+    std::int64_t DateCreateAccount = 0;
+    std::int64_t TempMoney = 0;
+    int Noads = 0;
+    UserDailyRewardData DailyReward;
+    UserStatisticsData UserStatistics;
+    ::FreeReward FreeReward;
+};
