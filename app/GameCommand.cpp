@@ -8,11 +8,12 @@
 
 #include "AppOptions.h"
 #include "Commands.h"
-#include "DemoBehaviours.h"
+#include "GameSetup.h"
 #include "platform/BuiltinComponents.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/PhoneServices.h"
 #include "platform/SceneManager.h"
 #include "platform/ScriptDriver.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -64,11 +65,17 @@ EngineConfig baseConfig(const AppOptions& options, const std::string& resources)
     return config;
 }
 
-void startGame(Engine& engine) {
+void startGame(Engine& engine, const AppOptions& options) {
     registerBuiltinComponents();
-    registerDemoBehaviours();
+    registerGameBehaviours(options);
+    installPhoneServices(engine, options);
     engine.scenes().loadNow(kFirstScene);
 }
+
+// The phone services may hold views and sequences of the engine: they go first.
+struct PhoneServicesGuard {
+    ~PhoneServicesGuard() { PhoneServices::reset(); }
+};
 
 int framesFor(double seconds) {
     return static_cast<int>(std::ceil(seconds / ScriptDriver::kFrameTime - 1e-4));
@@ -100,7 +107,8 @@ int runHeadless(const AppOptions& options) {
     config.graphics = std::move(graphics);
     // No audio device: the engine records what would have played.
     Engine engine(std::move(config));
-    startGame(engine);
+    PhoneServicesGuard services;
+    startGame(engine, options);
 
     ScriptDriver driver(engine);
     if (!options.script.empty()) {
@@ -159,8 +167,9 @@ int runWindow(const AppOptions& options) {
     config.graphics = std::move(graphics);
     config.audio = windowAudio();
     Engine engine(std::move(config));
+    PhoneServicesGuard services;
     SdlEventPump events(device);
-    startGame(engine);
+    startGame(engine, options);
     runFrames(engine, events, options);
     return saveScreenshot(engine, options.screenshot) ? 0 : 1;
 }
