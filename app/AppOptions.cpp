@@ -30,6 +30,9 @@ std::variant<AppOptions, int> AppOptions::parse(int argc, char** argv) {
         ->needs(headless)
         ->excludes(seconds)
         ->check(CLI::ExistingFile);
+    app.add_option("--scene", options.scene,
+                   "Start at this scene instead of \"Loading\" (e.g. Demo/Loading)")
+        ->capture_default_str();
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -18,6 +18,8 @@ struct AppOptions {
     std::optional<double> seconds;
     std::string screenshot;
     std::string script;
+    // The scene the game opens with; development screens start elsewhere.
+    std::string scene = "Loading";
 
     // The options, or the exit status when parsing ended the run (help printed: 0,
     // bad arguments: 2, with the message on standard error).

@@ -12,7 +12,7 @@ class Text;
 // scene once it is full.
 //
 // File fields: "bar" (the Image that fills, required), "percent" (a Text showing the
-// progress), "duration" (seconds, default 1.5), "nextScene" (default "Home").
+// progress), "duration" (seconds, default 1.5), "nextScene" (default "Demo/Home").
 class DemoLoadingScene : public Behaviour {
   public:
     void bind(Binder& binder) override;
@@ -25,5 +25,5 @@ class DemoLoadingScene : public Behaviour {
     Ref<Image> bar_;
     Ref<Text> percent_;
     float duration_ = 1.5f;
-    std::string nextScene_ = "Home";
+    std::string nextScene_ = "Demo/Home";
 };

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr const char* kFirstScene = "Loading";
 // A stalled frame (a breakpoint, a dragged window) advances the game by at most this.
 constexpr double kMaxFrameTime = 0.1;
 // Without vsync the loop would spin; no frame is shorter than this.
@@ -69,7 +68,7 @@ void startGame(Engine& engine, const AppOptions& options) {
     registerBuiltinComponents();
     registerGameBehaviours(options);
     installPhoneServices(engine, options);
-    engine.scenes().loadNow(kFirstScene);
+    engine.scenes().loadNow(options.scene);
 }
 
 // The phone services may hold views and sequences of the engine: they go first.
