@@ -1,0 +1,148 @@
+#include "account/AccountManager.h"
+
+#include <exception>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "account/JsonFields.h"
+#include "account/UserConfigs.h"
+#include "account/UserStatisticsConfigs.h"
+#include "minigames/MomentManager.h"
+#include "platform/Clock.h"
+#include "platform/DeviceIdentity.h"
+#include "platform/Engine.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+
+namespace {
+
+std::int64_t engineNow() {
+    return Engine::hasCurrent() ? Engine::current().clock().now()
+                                : MomentManager::systemNowFileTime();
+}
+
+}  // namespace
+
+void AccountManager::Init() {
+    MomentManager::setNowProvider(engineNow);
+}
+
+std::optional<UserData> AccountManager::readStoredRecord(KeyValueStore& store) {
+    if (!store.has(UserConfigs::KEY_USER))
+        return std::nullopt;
+    const std::string text = store.getString(UserConfigs::KEY_USER);
+    if (text.empty()) {
+        keepCorruptRecord(store, text, "it is empty");
+        return std::nullopt;
+    }
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        keepCorruptRecord(store, text, "it is not a JSON object");
+        return std::nullopt;
+    }
+    UserData record;
+    record.readJson(JsonFields(json, UserConfigs::KEY_USER));
+    return record;
+}
+
+void AccountManager::keepCorruptRecord(KeyValueStore& store, const std::string& text,
+                                       const char* why) {
+    // The unreadable text is kept, never overwritten: it may still be mended by hand.
+    const std::string key = kCorruptKeyPrefix + std::to_string(engineNow());
+    store.setString(key, text);
+    Log::error(
+        "AccountManager: the stored {} cannot be read ({}); it is kept as {} and a new "
+        "account is created",
+        UserConfigs::KEY_USER, why, key);
+}
+
+void AccountManager::LoadData() {
+    if (!Engine::hasCurrent()) {
+        Log::error("AccountManager: no engine, the player record cannot be loaded");
+        return;
+    }
+    KeyValueStore& store = Engine::current().store();
+    std::optional<UserData> record = readStoredRecord(store);
+    if (record) {
+        record->InitUserData();
+    } else {
+        record = CreateAccountOffline();
+        if (!record)
+            return;
+        Log::debug("MONEY: " + std::to_string(record->Money));
+    }
+    userData_ = std::make_unique<UserData>(std::move(*record));
+    // Chips of a poker table left by killing the game go back to the wallet.
+    if (userData_->TempMoney > 0) {
+        userData_->OnAddMoney(userData_->TempMoney);
+        userData_->SetTempMoney(0);
+        SaveUserData();
+    }
+    SaveUserData();
+}
+
+std::optional<UserData> AccountManager::CreateAccountOffline() {
+    try {
+        const std::int64_t now = engineNow();
+        UserData record;
+        record.IsNewAccount = 1;
+        record.IsLogin = -1;
+        record.UserId = 1;
+        record.DeviceId = DeviceIdentity::uniqueIdentifier();
+        record.NickName = "PLAYER";
+        record.Avartar = UserConfigs::randomNewAvatar();
+        record.Money = UserConfigs::MONEY_CREATE_ACCOUNT;
+        record.DateCreateAccount = now;
+        record.TempMoney = 0;
+        record.Noads = 0;
+        record.DailyReward.DateLastLogin = now;
+        record.DailyReward.DayStreak = 1;
+        record.DailyReward.IsReward = false;
+        record.UserStatistics = UserStatisticsData();
+        record.UserStatistics.WheelLuckyTicket = UserStatisticsConfigs::TICKET_WHEEL;
+        record.UserStatistics.MiniGame777 = UserGame777Data(now);
+        record.FreeReward = FreeReward();
+        return record;
+    } catch (const std::exception& error) {
+        Log::error("AccountManager: the new account could not be made: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+void AccountManager::SaveUserData() {
+    if (!userData_ || !Engine::hasCurrent())
+        return;
+    Engine::current().store().setString(UserConfigs::KEY_USER, userData_->toJson().dump());
+}
+
+void AccountManager::InitUserData() {
+    if (userData_)
+        userData_->InitUserData();
+}
+
+void AccountManager::OnUpdateMoney(std::int64_t money) {
+    if (!userData_)
+        return;
+    userData_->Money = money;
+    SaveUserData();
+}
+
+void AccountManager::OnUpdateNickname(const std::string& nickname) {
+    if (!userData_)
+        return;
+    userData_->NickName = nickname;
+    SaveUserData();
+}
+
+void AccountManager::OnUpdateAvatar(int avatar) {
+    if (!userData_)
+        return;
+    userData_->Avartar = avatar;
+    SaveUserData();
+}
+
+void AccountManager::DeleteData() {
+    if (Engine::hasCurrent())
+        Engine::current().store().remove(UserConfigs::KEY_USER);
+}

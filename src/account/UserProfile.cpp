@@ -1,0 +1,87 @@
+#include "account/UserProfile.h"
+
+#include "account/AccountManager.h"
+#include "account/MoneyArithmetic.h"
+
+namespace {
+
+AccountManager* account() {
+    return AccountManager::Instance();
+}
+
+}  // namespace
+
+void UserProfile::changeMoney(std::int64_t value) {
+    money = value;
+    moneyCallbacks.invoke(std::any(money));
+    if (AccountManager* manager = account())
+        manager->OnUpdateMoney(money);
+}
+
+void UserProfile::setMoney(std::int64_t value) {
+    changeMoney(value);
+}
+
+void UserProfile::addMoney(std::int64_t value) {
+    changeMoney(MoneyArithmetic::add(money, value));
+}
+
+bool UserProfile::subMoney(std::int64_t value) {
+    const std::int64_t left = MoneyArithmetic::subtract(money, value);
+    if (left < 0)
+        return false;
+    changeMoney(left);
+    return true;
+}
+
+void UserProfile::setNickname(const std::string& value) {
+    nickname = value;
+    nicknameCallbacks.invoke(std::any(nickname));
+    if (AccountManager* manager = account())
+        manager->OnUpdateNickname(nickname);
+}
+
+void UserProfile::setAvartar(int value) {
+    avartar = value;
+    avatarCallbacks.invoke(std::any(avartar));
+    if (AccountManager* manager = account())
+        manager->OnUpdateAvatar(avartar);
+}
+
+void UserProfile::addAndCall(CallbackList<const std::any&>& list, const OnCallbackProfile& callback,
+                             const std::any& current) {
+    if (list.add(callback))
+        callback(current);
+}
+
+void UserProfile::AddCallbackMoney(const OnCallbackProfile& callback) {
+    addAndCall(moneyCallbacks, callback, std::any(money));
+}
+
+void UserProfile::RemoveCallbackMoney(const OnCallbackProfile& callback) {
+    moneyCallbacks.remove(callback);
+}
+
+void UserProfile::AddCallbackNickname(const OnCallbackProfile& callback) {
+    addAndCall(nicknameCallbacks, callback, std::any(nickname));
+}
+
+void UserProfile::RemoveCallbackNickname(const OnCallbackProfile& callback) {
+    nicknameCallbacks.remove(callback);
+}
+
+void UserProfile::AddCallbackAvartar(const OnCallbackProfile& callback) {
+    addAndCall(avatarCallbacks, callback, std::any(avartar));
+}
+
+void UserProfile::RemoveCallbackAvartar(const OnCallbackProfile& callback) {
+    avatarCallbacks.remove(callback);
+}
+
+void UserProfile::ChangeCallbackNickname() {
+    nicknameCallbacks.invoke(std::any(nickname));
+}
+
+void UserProfile::ChangeCallbackAvatar() {
+    avatarCallbacks.invoke(std::any(avartar));
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <string>
+
+#include "platform/Callback.h"
+#include "platform/MonoSingleton.h"
+
+// A profile listener: gets the new value boxed (int64_t money, int avatar, std::string
+// nickname). Equal when it names the same object and handler.
+using OnCallbackProfile = Callback<const std::any&>;
+
+// The live copy of what views show of the player: money, nickname and avatar. Each
+// change notifies the listeners of that value, in registration order, and then writes
+// the record through AccountManager, which saves it. All games take and pay coins only
+// through subMoney and addMoney.
+class UserProfile : public MonoSingleton<UserProfile> {
+  public:
+    void setMoney(std::int64_t money);
+    // Stops at the ends of the 64-bit range rather than wrapping.
+    void addMoney(std::int64_t money);
+    // False, with nothing changed, notified or saved, when the coins would go below 0.
+    bool subMoney(std::int64_t money);
+    std::int64_t getMoney() const { return money; }
+
+    void setNickname(const std::string& nickname);
+    const std::string& getNickname() const { return nickname; }
+    void setAvartar(int avartar);
+    int getAvatar() const { return avartar; }
+    // The avatar number as decimal text, as a seat at a table takes it.
+    std::string getAvartar() const { return std::to_string(avartar); }
+
+    void setUserId(int id) { userId = id; }
+    int getUserId() const { return userId; }
+    void setDeviceId(const std::string& id) { deviceId = id; }
+    const std::string& getDeviceId() const { return deviceId; }
+
+    // Each add does nothing for a listener already registered; otherwise it appends
+    // it and calls it at once with the current value.
+    void AddCallbackMoney(const OnCallbackProfile& callback);
+    void RemoveCallbackMoney(const OnCallbackProfile& callback);
+    void AddCallbackNickname(const OnCallbackProfile& callback);
+    void RemoveCallbackNickname(const OnCallbackProfile& callback);
+    void AddCallbackAvartar(const OnCallbackProfile& callback);
+    void RemoveCallbackAvartar(const OnCallbackProfile& callback);
+
+    void ChangeCallbackNickname();
+    void ChangeCallbackAvatar();
+
+  protected:
+    // Registered by the first lookup rather than at creation.
+    void awake() override {}
+
+  private:
+    void changeMoney(std::int64_t value);
+    static void addAndCall(CallbackList<const std::any&>& list, const OnCallbackProfile& callback,
+                           const std::any& current);
+
+    int userId = 0;
+    std::string deviceId;
+    int avartar = 1;
+    std::string nickname;
+    std::int64_t money = 0;
+    CallbackList<const std::any&> moneyCallbacks;
+    CallbackList<const std::any&> avatarCallbacks;
+    CallbackList<const std::any&> nicknameCallbacks;
+};

@@ -1,0 +1,144 @@
+#include <cstdint>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "AccountFixture.h"
+#include "platform/DeviceIdentity.h"
+#include "platform/LogCapture.h"
+
+namespace {
+
+using AccountManagerTest = AccountFixture;
+
+TEST_F(AccountManagerTest, FirstStartStoresTheNewAccountWithItsMembersInOrder) {
+    LogCapture log;
+    account().LoadData();
+
+    const UserData& created = record();
+    EXPECT_GE(created.Avartar, 1);
+    EXPECT_LE(created.Avartar, 9);
+    EXPECT_EQ(created.DeviceId, DeviceIdentity::uniqueIdentifier(store()));
+    const std::string expected = fmt::format(
+        R"({{"IsNewAccount":1,"IsLogin":-1,"UserId":1,"DeviceId":"{0}","FacebookId":"",)"
+        R"("UserName":"","PassWord":"","NickName":"PLAYER","Avartar":{1},"Money":10000,)"
+        R"("DateCreateAccount":{2},"TempMoney":0,"Noads":0,)"
+        R"("DailyReward":{{"DateLastLogin":{2},"DayStreak":1,"IsReward":false}},)"
+        R"("UserStatistics":{{"WheelLuckyTicket":3,)"
+        R"("MiniGame777":{{"DateLastSpin":{2},"MinuteRemain":0.0,"IsSpin":true}},)"
+        R"("PokerStatistics":{{"TotalMatch":0.0,"TotalWinMatch":0.0}},"BuyInRate":0.0}},)"
+        R"("FreeReward":{{"TimeRemain":0,"IsReward":true,"Count":3,"TotalTime":0.0}}}})",
+        created.DeviceId, created.Avartar, kStart);
+    EXPECT_EQ(store().getString(UserConfigs::KEY_USER), expected);
+    EXPECT_TRUE(log.has(Log::Level::Debug, "MONEY: 10000"));
+}
+
+TEST_F(AccountManagerTest, ChipsLeftOnATableGoBackToTheWallet) {
+    account().LoadData();
+    record().Money = 1000;
+    record().SetTempMoney(2500);
+
+    account().LoadData();  // the next start
+    EXPECT_EQ(record().Money, 3500);
+    EXPECT_EQ(record().TempMoney, 0);
+    EXPECT_EQ(storedRecord()["Money"], 3500);
+    EXPECT_EQ(storedRecord()["TempMoney"], 0);
+}
+
+TEST_F(AccountManagerTest, DailyCheckAtLoad) {
+    struct Case {
+        const char* name;
+        int isNewAccount;
+        int hoursAfterClaim;
+        int days;  // logged, -1 when the check does not run
+        int streak;
+        bool isReward;
+        int tickets;
+        bool freeRewardReady;
+        int freeRewardCount;
+    };
+    const Case cases[] = {
+        {"23 h: already claimed today", 1, 23, 0, 4, true, 1, false, 0},
+        {"30 h: the streak goes on", 1, 30, 1, 5, false, 3, false, 0},
+        {"50 h: the streak starts again", 1, 50, 2, 1, false, 3, true, 3},
+        {"no account on this device: no check", -1, 50, -1, 4, true, 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine->clock().setNow(kStart);
+        store().remove(UserConfigs::KEY_USER);
+        account().LoadData();
+        UserData& claimed = record();
+        claimed.IsNewAccount = c.isNewAccount;
+        claimed.GetDailyReward();
+        claimed.DailyReward.DayStreak = 4;
+        claimed.UserStatistics.WheelLuckyTicket = 1;
+        claimed.FreeReward.TimeReward(600);
+        claimed.FreeReward.Count = 0;
+        claimed.SaveData();
+
+        engine->clock().setNow(kStart + c.hoursAfterClaim * kHour);
+        LogCapture log;
+        account().LoadData();
+        const nlohmann::json saved = storedRecord();
+        EXPECT_EQ(saved["DailyReward"]["DayStreak"], c.streak);
+        EXPECT_EQ(saved["DailyReward"]["IsReward"], c.isReward);
+        EXPECT_EQ(saved["UserStatistics"]["WheelLuckyTicket"], c.tickets);
+        EXPECT_EQ(saved["FreeReward"]["IsReward"], c.freeRewardReady);
+        EXPECT_EQ(saved["FreeReward"]["Count"], c.freeRewardCount);
+        EXPECT_EQ(saved["FreeReward"]["TimeRemain"] == 0, c.freeRewardReady);
+        if (c.days >= 0)
+            EXPECT_TRUE(log.has(Log::Level::Debug, "DAY: " + std::to_string(c.days)));
+        else
+            EXPECT_FALSE(log.contains(Log::Level::Debug, "DAY: "));
+    }
+}
+
+TEST_F(AccountManagerTest, UnreadableRecordIsKeptAsideAndANewAccountMade) {
+    const char* texts[] = {"", "{\"Money\": 5", "[1, 2]", "null"};
+    std::int64_t now = kStart;
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        now += kHour;
+        engine->clock().setNow(now);
+        store().setString(UserConfigs::KEY_USER, text);
+        LogCapture log;
+        account().LoadData();
+
+        const std::string kept = AccountManager::kCorruptKeyPrefix + std::to_string(now);
+        ASSERT_TRUE(store().has(kept));
+        EXPECT_EQ(store().getString(kept), text);
+        EXPECT_TRUE(log.contains(Log::Level::Error, kept));
+        EXPECT_EQ(record().Money, UserConfigs::MONEY_CREATE_ACCOUNT);
+        EXPECT_EQ(storedRecord()["NickName"], "PLAYER");
+    }
+}
+
+TEST_F(AccountManagerTest, DamagedMemberKeepsItsDefaultAndTheRestLoads) {
+    storeRecord({{"IsNewAccount", 0},
+                 {"NickName", 42},
+                 {"Money", 5},
+                 {"TempMoney", 9223372036854775807LL},
+                 {"FreeReward", {{"Count", 1}}}});
+    LogCapture log;
+    account().LoadData();
+    EXPECT_EQ(record().NickName, "");
+    EXPECT_TRUE(log.contains(Log::Level::Warning, "NickName"));
+    // The returned chips stop at the top of the range instead of wrapping.
+    EXPECT_EQ(record().Money, 9223372036854775807LL);
+    EXPECT_EQ(record().FreeReward.Count, 1);
+    EXPECT_TRUE(record().FreeReward.IsReward);
+}
+
+TEST_F(AccountManagerTest, NoAdsSavesOnlyWhenItChanges) {
+    account().LoadData();
+    record().NoAds(0);
+    EXPECT_TRUE(record().IsNoAds());
+    EXPECT_EQ(storedRecord()["Noads"], 1);
+    // A second purchase leaves the stored text as it is.
+    store().setString(UserConfigs::KEY_USER, "marker");
+    record().NoAds(0);
+    EXPECT_EQ(store().getString(UserConfigs::KEY_USER), "marker");
+}
+
+}  // namespace

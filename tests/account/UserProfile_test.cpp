@@ -1,0 +1,113 @@
+#include <any>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "AccountFixture.h"
+#include "account/UserProfile.h"
+
+namespace {
+
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+
+class UserProfileTest : public AccountFixture {
+  protected:
+    UserProfileTest() { account().LoadData(); }
+
+    UserProfile& profile() { return *UserProfile::Instance(); }
+    // A money listener named `tag` that records what it is told.
+    OnCallbackProfile moneyListener(const void* target, std::vector<std::int64_t>& seen) {
+        return OnCallbackProfile(target, "OnUpdateProfile", [&seen](const std::any& value) {
+            seen.push_back(std::any_cast<std::int64_t>(value));
+        });
+    }
+};
+
+TEST_F(UserProfileTest, MoneyOperations) {
+    struct Case {
+        const char* name;
+        std::int64_t start;
+        char operation;  // '+' addMoney, '-' subMoney
+        std::int64_t amount;
+        bool accepted;
+        std::int64_t result;
+    };
+    const Case cases[] = {
+        {"add", 100, '+', 50, true, 150},
+        {"add a negative amount lowers", 100, '+', -150, true, -50},
+        {"add stops at the top", kMax - 10, '+', 11, true, kMax},
+        {"add stops at the bottom", kMin + 5, '+', -6, true, kMin},
+        {"sub to exactly 0", 300, '-', 300, true, 0},
+        {"sub one coin too many", 300, '-', 301, false, 300},
+        {"sub from a fortune of a negative amount", kMax, '-', -1, true, kMax},
+        {"sub a huge amount", 0, '-', kMax, false, 0},
+    };
+    int listener = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        profile().setMoney(c.start);
+        std::vector<std::int64_t> seen;
+        profile().AddCallbackMoney(moneyListener(&listener, seen));
+        seen.clear();
+        bool accepted = true;
+        if (c.operation == '+')
+            profile().addMoney(c.amount);
+        else
+            accepted = profile().subMoney(c.amount);
+        EXPECT_EQ(accepted, c.accepted);
+        EXPECT_EQ(profile().getMoney(), c.result);
+        EXPECT_EQ(storedRecord()["Money"], c.result);
+        EXPECT_EQ(seen,
+                  accepted ? std::vector<std::int64_t>{c.result} : std::vector<std::int64_t>{});
+        profile().RemoveCallbackMoney(moneyListener(&listener, seen));
+    }
+}
+
+TEST_F(UserProfileTest, ListenerRegisteredTwiceIsCalledOncePerChange) {
+    profile().setMoney(10);
+    int label = 0;
+    std::vector<std::int64_t> seen;
+    profile().AddCallbackMoney(moneyListener(&label, seen));
+    profile().AddCallbackMoney(moneyListener(&label, seen));
+    profile().addMoney(5);
+    // Removal works with an equal, freshly made listener.
+    profile().RemoveCallbackMoney(moneyListener(&label, seen));
+    profile().addMoney(5);
+    EXPECT_EQ(seen, (std::vector<std::int64_t>{10, 15}));
+}
+
+TEST_F(UserProfileTest, ListenersAreCalledInOrderBeforeTheRecordIsSaved) {
+    std::vector<std::string> calls;
+    int first = 0;
+    int second = 0;
+    auto nicknameListener = [&](const void* target, std::string tag) {
+        return OnCallbackProfile(target, "OnUpdateProfile", [&, tag](const std::any& value) {
+            calls.push_back(tag + ":" + std::any_cast<std::string>(value) + ":" +
+                            storedRecord()["NickName"].get<std::string>());
+        });
+    };
+    profile().AddCallbackNickname(nicknameListener(&first, "first"));
+    profile().AddCallbackNickname(nicknameListener(&second, "second"));
+    calls.clear();
+    profile().setNickname("Mai");
+    EXPECT_EQ(calls, (std::vector<std::string>{"first:Mai:PLAYER", "second:Mai:PLAYER"}));
+    EXPECT_EQ(storedRecord()["NickName"], "Mai");
+}
+
+TEST_F(UserProfileTest, AvatarListenersGetTheNumber) {
+    std::vector<int> seen;
+    int label = 0;
+    profile().setAvartar(4);
+    profile().AddCallbackAvartar(OnCallbackProfile(
+        &label, "OnUpdateProfile",
+        [&](const std::any& value) { seen.push_back(std::any_cast<int>(value)); }));
+    profile().setAvartar(10);
+    profile().ChangeCallbackAvatar();
+    EXPECT_EQ(seen, (std::vector<int>{4, 10, 10}));
+    EXPECT_EQ(profile().getAvartar(), "10");
+    EXPECT_EQ(storedRecord()["Avartar"], 10);
+}
+
+}  // namespace
