@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Log.h"
 #include "platform/MonoSingleton.h"
 #include "platform/Ref.h"
 #include "platform/Sequence.h"
+#include "platform/TypeName.h"
 #include "platform/View.h"
 #include "shell/BaseDialog.h"
 #include "shell/BaseScene.h"

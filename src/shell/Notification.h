@@ -33,6 +33,8 @@ class Notification : public Behaviour {
     std::stack<std::string> contents;
 
   private:
+    // The panel, or the toast's own view without one.
+    Ref<View> slidingView();
     void OnShow();
     void OnHide();
     void OnComplete();

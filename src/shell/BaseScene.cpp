@@ -1,0 +1,26 @@
+#include "shell/BaseScene.h"
+
+#include "platform/Binder.h"
+#include "shell/GameManager.h"
+
+void BaseScene::bind(Binder& binder) {
+    binder.view("popup", popup);
+}
+
+View& BaseScene::popupParent() {
+    return popup ? *popup : view();
+}
+
+void BaseScene::awake() {
+    if (GameManager* manager = GameManager::Instance())
+        manager->setBaseScene(this);
+}
+
+void BaseScene::start() {
+    startSequence(ParseDataAtEndOfFrame());
+}
+
+Sequence BaseScene::ParseDataAtEndOfFrame() {
+    co_await EndOfFrame();
+    OnParseData();
+}

@@ -1,0 +1,30 @@
+#include "shell/Loading.h"
+
+#include <cmath>
+
+#include "platform/Binder.h"
+#include "shell/GameManager.h"
+
+void Loading::bind(Binder& binder) {
+    binder.view("spinner", spinner);
+}
+
+void Loading::OnShowLoading() {
+    time = kWatchdogSeconds;
+    isShow = true;
+}
+
+void Loading::update(float dt) {
+    if (spinner)
+        spinner->setRotation(
+            std::fmod(spinner->rotation() + kSpinnerDegreesPerSecond * dt, 360.0f));
+    if (!isShow)
+        return;
+    if (time <= 0) {
+        isShow = false;
+        if (GameManager* manager = GameManager::Instance())
+            manager->ShowNotification(kTimeoutText);
+        view().setActive(false);
+    }
+    time -= dt;
+}
