@@ -1,0 +1,128 @@
+#pragma once
+
+#include <stdlib.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include <gtest/gtest.h>
+
+#include "platform/BuiltinComponents.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Engine.h"
+#include "platform/LogCapture.h"
+#include "platform/RecordingAudioDevice.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
+#include "shell/BaseScene.h"
+#include "shell/FrameComponents.h"
+
+// A fresh folder under the system's temporary folder, removed with its contents.
+class FrameTempDir {
+  public:
+    FrameTempDir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "casino-frame-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr)
+            path_ = pattern;
+    }
+    ~FrameTempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    FrameTempDir(const FrameTempDir&) = delete;
+    FrameTempDir& operator=(const FrameTempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    void write(const std::string& relative, const std::string& content) const {
+        std::filesystem::path file = path_ / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+    }
+    // Copies a packaged resource file of the game into this folder.
+    void copyPackaged(const std::string& relative) const {
+        std::filesystem::path file = path_ / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::filesystem::copy_file(std::filesystem::path(CASINO_RESOURCE_DIR) / relative, file,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// A scene root that remembers what the frame asked of it.
+class ProbeScene : public BaseScene {
+  public:
+    void OnParseData() override { ++parsed; }
+    void OnClear() override { ++cleared; }
+    int parsed = 0;
+    int cleared = 0;
+};
+
+// An engine over a temporary resource folder holding the game's message box, toast
+// and overlay templates, with recorded audio. Scenes "A" and "B" each have a
+// ProbeScene root with a popup view; "A" also carries the app-wide managers, as the
+// game's first scene does.
+class FrameTest : public ::testing::Test {
+  protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override {
+        registerBuiltinComponents();
+        FrameComponents::Register();
+        ComponentRegistry::instance().add<ProbeScene>("ProbeScene");
+        for (const char* file :
+             {"GUI/MessageBox.json", "GUI/Notification.json", "GUI/Loading.json"})
+            resources.copyPackaged(file);
+        resources.write("Scenes/A.json", scene("A", true));
+        resources.write("Scenes/B.json", scene("B", false));
+    }
+    void TearDown() override { engine.reset(); }
+
+    void startEngine(const std::string& dataDir = {}) {
+        engine.reset();
+        EngineConfig config;
+        config.resourceDir = resources.path().string();
+        config.dataDir = dataDir;
+        auto device = std::make_unique<RecordingAudioDevice>();
+        audio = device.get();
+        config.audio = std::move(device);
+        engine = std::make_unique<Engine>(std::move(config));
+    }
+    void startAt(const std::string& sceneName) {
+        startEngine();
+        engine->scenes().loadNow(sceneName);
+        step();
+    }
+
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            engine->step(kFrame);
+    }
+    // Whole frames until that much game time has passed.
+    void advance(double seconds) { step(static_cast<int>(std::ceil(seconds / kFrame - 1e-6))); }
+
+    ProbeScene* probe() const { return engine->sceneRoot().getComponentInChildren<ProbeScene>(); }
+    View* popup() const { return engine->findView("Root/Popup"); }
+
+    static std::string scene(const std::string& name, bool withManagers) {
+        std::string managers =
+            withManagers
+                ? R"({"name": "Managers", "components": [{"type": "GameManager"}, {"type": "SoundManager"}]},)"
+                : "";
+        return R"({"views": [)" + managers + R"({"name": "Root", "fill": true,
+            "components": [{"type": "ProbeScene", "popup": "Popup"}],
+            "children": [{"name": ")" +
+               name + R"(", "fill": true}, {"name": "Popup", "fill": true}]}]})";
+    }
+
+    FrameTempDir resources;
+    LogCapture log;
+    std::unique_ptr<Engine> engine;
+    RecordingAudioDevice* audio = nullptr;
+};

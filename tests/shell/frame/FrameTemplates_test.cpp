@@ -1,0 +1,27 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/BuiltinComponents.h"
+#include "platform/Engine.h"
+#include "platform/TemplateLoader.h"
+#include "shell/FrameComponents.h"
+
+namespace {
+
+// The frame's packaged templates build with every field and handler resolved.
+TEST(FrameTemplatesTest, PackagedTemplatesBindCompletely) {
+    registerBuiltinComponents();
+    FrameComponents::Register();
+    EngineConfig config;
+    config.resourceDir = CASINO_RESOURCE_DIR;
+    Engine engine(std::move(config));
+    TemplateLoader loader(engine.resources());
+    for (const char* path : {"GUI/MessageBox", "GUI/Notification", "GUI/Loading"}) {
+        std::vector<std::string> problems = loader.validate(path);
+        EXPECT_TRUE(problems.empty()) << path << ": " << (problems.empty() ? "" : problems[0]);
+    }
+}
+
+}  // namespace
