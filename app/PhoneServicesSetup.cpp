@@ -1,5 +1,24 @@
-#include "GameSetup.h"
+#include <filesystem>
+#include <system_error>
 
-// The desktop stand-ins are installed here once they exist; until then every phone
-// service is absent, which the game handles like a phone without them.
-void installPhoneServices(Engine&, const AppOptions&) {}
+#include "AppOptions.h"
+#include "GameSetup.h"
+#include "account/UserData.h"
+#include "platform/DataFolder.h"
+#include "platform/desktop/DesktopServices.h"
+#include "services/AdsManager.h"
+
+// The desktop stand-ins: simulated ad networks, a back-end over files in the data
+// folder and notifications in the key-value store. The player's no-ads mark keeps
+// interstitials away; rewarded videos, which the player asks for, stay.
+void installPhoneServices(Engine& engine, const AppOptions& options) {
+    std::filesystem::path folder = DataFolder::resolve(options.dataDir);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+        folder.clear();
+    DesktopServices::install(engine, folder);
+    AdsManager::SetNoAdsCheck([] {
+        const UserData* user = UserData::Instance();
+        return user && user->IsNoAds();
+    });
+}
