@@ -1,0 +1,49 @@
+#include "shell/ChangeAvatarItem.h"
+
+#include <string>
+
+#include "account/AvatarPicture.h"
+#include "platform/Binder.h"
+
+void ChangeAvatarItem::bind(Binder& binder) {
+    binder.component("imgValue", imgValue);
+    binder.view("imgSelected", imgSelected);
+    binder.handler("ClickChangeAvatar", [this](const std::string&) { ClickChangeAvatar(); });
+}
+
+void ChangeAvatarItem::ParseData(int avartar) {
+    id = avartar;
+    OnLoadAvartar(avartar);
+    if (UserProfile::HasInstance())
+        OnUpdateProfile(std::any(UserProfile::Instance()->getAvatar()));
+}
+
+void ChangeAvatarItem::OnLoadAvartar(int avartar) {
+    startSequence(AvatarPicture::ShowAfterAFrame(imgValue, std::to_string(avartar)));
+}
+
+void ChangeAvatarItem::ClickChangeAvatar() {
+    if (UserProfile* profile = UserProfile::Instance())
+        profile->setAvartar(id);
+}
+
+OnCallbackProfile ChangeAvatarItem::listener() {
+    return OnCallbackProfile(this, "OnUpdateProfile",
+                             [this](const std::any& value) { OnUpdateProfile(value); });
+}
+
+void ChangeAvatarItem::onEnable() {
+    if (UserProfile* profile = UserProfile::Instance())
+        profile->AddCallbackAvartar(listener());
+}
+
+void ChangeAvatarItem::onDisable() {
+    if (UserProfile::HasInstance())
+        UserProfile::Instance()->RemoveCallbackAvartar(listener());
+}
+
+void ChangeAvatarItem::OnUpdateProfile(const std::any& value) {
+    const auto* avartar = std::any_cast<int>(&value);
+    if (avartar && imgSelected)
+        imgSelected->setActive(*avartar == id);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <any>
+
+#include "account/UserProfile.h"
+#include "platform/Behaviour.h"
+#include "platform/Image.h"
+#include "platform/Ref.h"
+#include "platform/View.h"
+
+// One choice of the avatar chooser; tapping it makes that avatar the player's.
+//
+// File fields: "imgValue" (the picture), "imgSelected" (optional: shown while this is
+// the player's avatar). Handler offered: "ClickChangeAvatar".
+class ChangeAvatarItem : public Behaviour {
+  public:
+    void bind(Binder& binder) override;
+
+    // Takes the avatar number and shows its picture.
+    void ParseData(int avartar);
+    // Shows the picture of that avatar one frame later.
+    void OnLoadAvartar(int avartar);
+    void ClickChangeAvatar();
+
+    int getId() const { return id; }
+
+    Ref<Image> imgValue;
+    Ref<View> imgSelected;
+
+  protected:
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    OnCallbackProfile listener();
+    void OnUpdateProfile(const std::any& value);
+
+    int id = 0;
+};

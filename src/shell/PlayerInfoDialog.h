@@ -1,0 +1,31 @@
+#pragma once
+
+#include <any>
+#include <string>
+
+#include "platform/InputField.h"
+#include "platform/Ref.h"
+#include "shell/UserDialog.h"
+
+// The player information dialog: the avatar, name and coins (self-updating labels in
+// its template), a name field and the way to the avatar chooser.
+//
+// File fields: "inputNickname" (the name field: filled with the current name on show,
+// its end of editing renames the player). Handlers offered: "ClickChangeAvatar",
+// "OnCloseDialog".
+class PlayerInfoDialog : public UserDialog {
+  public:
+    static constexpr const char* kChangeAvatarPath = "GUI/Dialogs/UserInfo/ChangeAvatar";
+
+    void bind(Binder& binder) override;
+    void OnShow(std::any data) override;
+
+    // The name as entered; every nickname label shows it and the record is saved.
+    void OnChangeNickname(const std::string& nickname);
+    void ClickChangeAvatar();
+
+    Ref<InputField> inputNickname;
+
+  protected:
+    void awake() override;
+};

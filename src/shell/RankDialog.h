@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Ref.h"
+#include "platform/View.h"
+#include "shell/BaseDialog.h"
+#include "shell/RankItem.h"
+
+// The ranking list. Nothing fills it today; whoever does adds rows to `ranks`, and a
+// hide removes them.
+//
+// File fields: "panelRank" (the rows' container), "rankItem" (the row template's
+// resource path).
+class RankDialog : public BaseDialog {
+  public:
+    void bind(Binder& binder) override;
+    void OnHide() override;
+
+    Ref<View> panelRank;
+    std::string rankItem;
+    std::vector<Ref<RankItem>> ranks;
+};

@@ -1,0 +1,51 @@
+#include "shell/UserAvartar.h"
+
+#include "account/AvatarPicture.h"
+#include "platform/Binder.h"
+#include "platform/Log.h"
+#include "platform/View.h"
+#include "shell/GameManager.h"
+#include "shell/PlayerInfoDialog.h"
+
+void UserAvartar::bind(Binder& binder) {
+    binder.component("imgValue", imgValue);
+    binder.handler("ClickAvatart", [this](const std::string&) { ClickAvatart(); });
+}
+
+void UserAvartar::awake() {
+    if (!imgValue)
+        imgValue = view().getComponent<Image>();
+}
+
+OnCallbackProfile UserAvartar::listener() {
+    return OnCallbackProfile(this, "OnUpdateProfile",
+                             [this](const std::any& value) { OnUpdateProfile(value); });
+}
+
+void UserAvartar::onEnable() {
+    if (UserProfile* profile = UserProfile::Instance())
+        profile->AddCallbackAvartar(listener());
+}
+
+void UserAvartar::onDisable() {
+    if (UserProfile::HasInstance())
+        UserProfile::Instance()->RemoveCallbackAvartar(listener());
+}
+
+void UserAvartar::OnUpdateProfile(const std::any& value) {
+    const auto* avartar = std::any_cast<int>(&value);
+    if (!avartar) {
+        Log::error("UserAvartar: the avatar is not a number");
+        return;
+    }
+    OnLoadAvartar(std::to_string(*avartar));
+}
+
+void UserAvartar::OnLoadAvartar(const std::string& avartar) {
+    startSequence(AvatarPicture::ShowAfterAFrame(imgValue, avartar));
+}
+
+void UserAvartar::ClickAvatart() {
+    if (GameManager* manager = GameManager::Instance())
+        manager->OnShowDialog<PlayerInfoDialog>(kPlayerInfoPath);
+}

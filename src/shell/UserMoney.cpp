@@ -1,0 +1,42 @@
+#include "shell/UserMoney.h"
+
+#include <cstdint>
+
+#include "platform/Binder.h"
+#include "platform/Log.h"
+#include "platform/View.h"
+#include "shell/GameUtils.h"
+
+void UserMoney::bind(Binder& binder) {
+    binder.component("txtValue", txtValue);
+}
+
+void UserMoney::awake() {
+    if (!txtValue)
+        txtValue = view().getComponent<Text>();
+}
+
+OnCallbackProfile UserMoney::listener() {
+    return OnCallbackProfile(this, "OnUpdateProfile",
+                             [this](const std::any& value) { OnUpdateProfile(value); });
+}
+
+void UserMoney::onEnable() {
+    if (UserProfile* profile = UserProfile::Instance())
+        profile->AddCallbackMoney(listener());
+}
+
+void UserMoney::onDisable() {
+    if (UserProfile::HasInstance())
+        UserProfile::Instance()->RemoveCallbackMoney(listener());
+}
+
+void UserMoney::OnUpdateProfile(const std::any& value) {
+    const auto* money = std::any_cast<std::int64_t>(&value);
+    if (!money) {
+        Log::error("UserMoney: the coins are not a 64-bit number");
+        return;
+    }
+    if (txtValue)
+        txtValue->setText(GameUtils::FormatMoneyDot(*money, "."));
+}

@@ -1,0 +1,41 @@
+#include "shell/UserNickname.h"
+
+#include <string>
+
+#include "platform/Binder.h"
+#include "platform/Log.h"
+#include "platform/View.h"
+
+void UserNickname::bind(Binder& binder) {
+    binder.component("txtValue", txtValue);
+}
+
+void UserNickname::awake() {
+    if (!txtValue)
+        txtValue = view().getComponent<Text>();
+}
+
+OnCallbackProfile UserNickname::listener() {
+    return OnCallbackProfile(this, "OnUpdateProfile",
+                             [this](const std::any& value) { OnUpdateProfile(value); });
+}
+
+void UserNickname::onEnable() {
+    if (UserProfile* profile = UserProfile::Instance())
+        profile->AddCallbackNickname(listener());
+}
+
+void UserNickname::onDisable() {
+    if (UserProfile::HasInstance())
+        UserProfile::Instance()->RemoveCallbackNickname(listener());
+}
+
+void UserNickname::OnUpdateProfile(const std::any& value) {
+    const auto* nickname = std::any_cast<std::string>(&value);
+    if (!nickname) {
+        Log::error("UserNickname: the nickname is not a text");
+        return;
+    }
+    if (txtValue)
+        txtValue->setText(*nickname);
+}
