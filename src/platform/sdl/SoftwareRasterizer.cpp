@@ -148,6 +148,8 @@ class Sampler {
 // What a triangle's pixels are worked out from.
 struct SoftwareRasterizer::Plane {
     bool uniform = true;
+    // The colour does not change along a row.
+    bool rowConstant = false;
     std::uint32_t flat = 0;
     Gradient r, g, b, a, u, v;
     const PixelSource* texture = nullptr;
@@ -231,6 +233,11 @@ void SoftwareRasterizer::drawTriangle(const Vertex& va, const Vertex& vb, const 
         plane.g = gradient([](const Vertex& x) { return float(x.color.g); });
         plane.b = gradient([](const Vertex& x) { return float(x.color.b); });
         plane.a = gradient([](const Vertex& x) { return float(x.color.a); });
+        // Rounded corners of a vertical gradient leave rounding noise in dx; below
+        // this it moves a colour by under a tenth of a level across the canvas.
+        auto flatAcross = [](const Gradient& g) { return std::fabs(g.dx) < 1e-4f; };
+        plane.rowConstant = flatAcross(plane.r) && flatAcross(plane.g) && flatAcross(plane.b) &&
+                            flatAcross(plane.a);
     }
     if (texture) {
         auto width = static_cast<float>(texture->width);
@@ -274,8 +281,15 @@ void SoftwareRasterizer::drawSpan(const Plane& plane, std::uint32_t* row, int y,
                                   int last) {
     float centreY = y + 0.5f;
     if (!plane.texture) {
-        if (plane.uniform && (plane.flat >> 24) == 255) {
-            std::fill(row + first, row + last + 1, plane.flat);
+        // Flat shapes and top-to-bottom gradients (backgrounds, panels, buttons) have
+        // one colour per row: worked out once, then filled or blended.
+        if (plane.uniform || plane.rowConstant) {
+            std::uint32_t colour = plane.colourAt(first + 0.5f, centreY);
+            if ((colour >> 24) == 255)
+                std::fill(row + first, row + last + 1, colour);
+            else
+                for (int x = first; x <= last; ++x)
+                    row[x] = blend(row[x], colour);
             return;
         }
         for (int x = first; x <= last; ++x)

@@ -49,11 +49,13 @@ class OffscreenFixture : public ::testing::Test {
         return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
     }
 
+  public:
     static bool near(Color a, Color b, int tolerance = 2) {
         auto close = [tolerance](int x, int y) { return std::abs(x - y) <= tolerance; };
         return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b) && close(a.a, b.a);
     }
 
+  protected:
     static std::filesystem::path tempPath(const std::string& name) {
         return std::filesystem::temp_directory_path() /
                ("casino-sdl-" + std::to_string(::getpid()) + "-" + name);
