@@ -1,9 +1,24 @@
+#include <memory>
+
 #include "AppOptions.h"
 #include "DemoBehaviours.h"
 #include "GameSetup.h"
+#include "platform/UrlOpener.h"
+#include "platform/sdl/SdlUrlOpener.h"
 #include "shell/FrameComponents.h"
+#include "shell/LanguageManager.h"
+#include "shell/ProfileComponents.h"
+#include "shell/StartupComponents.h"
 
-void registerGameBehaviours(const AppOptions&) {
+void registerGameBehaviours(const AppOptions& options) {
     registerDemoBehaviours();
     FrameComponents::Register();
+    StartupComponents::Register();
+    ProfileComponents::Register();
+    // `--lang` wins over the stored language once the string tables load, and is
+    // stored like a choice in the settings.
+    LanguageManager::SetStartLanguage(options.lang);
+    // Headless runs keep the default opener, which only logs the address.
+    if (!options.headless)
+        UrlOpener::install(std::make_unique<SdlUrlOpener>());
 }

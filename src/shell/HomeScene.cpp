@@ -1,0 +1,80 @@
+#include "shell/HomeScene.h"
+
+#include "account/AccountManager.h"
+#include "account/UserConfigs.h"
+#include "account/UserData.h"
+#include "account/UserProfile.h"
+#include "account/UserStatisticsConfigs.h"
+#include "platform/Binder.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Random.h"
+#include "services/AdsManager.h"
+#include "shell/GameManager.h"
+#include "shell/LanguageManager.h"
+#include "shell/RateDialog.h"
+#include "shell/SettingDialog.h"
+
+namespace {
+constexpr const char* kInterstitialPlace = "Home_Scene";
+}  // namespace
+
+void HomeScene::bind(Binder& binder) {
+    BaseScene::bind(binder);
+    binder.handler("OnClickSetting", [this](const std::string&) { OnClickSetting(); });
+    binder.handler("OnClickRank", [this](const std::string&) { OnClickRank(); });
+}
+
+void HomeScene::OnParseData() {
+    BaseScene::OnParseData();
+    greetPlayer();
+    if (AccountManager* account = AccountManager::Instance())
+        account->SaveUserData();
+    offerInterstitial();
+}
+
+// One greeting at most. The daily reward dialog (while today's reward is not taken)
+// and the free reward for a broke player arrive with the rewards; until then those
+// players get no dialog.
+void HomeScene::greetPlayer() {
+    UserData* data = UserData::Instance();
+    if (!data || !data->DailyReward.IsReward)
+        return;
+    UserProfile* profile = UserProfile::Instance();
+    if (!profile || profile->getMoney() < kLowMoney)
+        return;
+    Engine& engine = Engine::current();
+    if (engine.store().has(UserStatisticsConfigs::KEY_RATE))
+        return;
+    if (engine.random().range(0, kRateChances) == kRateDraw)
+        GameManager::Instance()->OnShowDialog<RateDialog>(RateDialog::kPath);
+}
+
+void HomeScene::offerInterstitial() {
+    UserData* data = UserData::Instance();
+    if (!data || !data->IsBigerMatch(UserConfigs::MIN_MATCH_TUTORIAL))
+        return;
+    if (Engine::current().random().range(0, kInterstitialChances) > kInterstitialAbove) {
+        if (AdsManager* ads = AdsManager::Instance())
+            ads->ShowInterstitial(kInterstitialPlace);
+    }
+}
+
+void HomeScene::OnClickSetting() {
+    GameManager::Instance()->OnShowDialog<SettingDialog>(SettingDialog::kPath);
+}
+
+void HomeScene::OnClickRank() {
+    GameManager::Instance()->ShowNotification(LanguageManager::Instance()->GetString(kRankTextId));
+}
+
+void HomeScene::update(float) {
+    if (Engine::current().input().wasPressed(Key::Back))
+        askToQuit();
+}
+
+void HomeScene::askToQuit() {
+    GameManager::Instance()->ShowMessageBox(kQuitTitle, kQuitText, MESSAGETYPE::YES_NO,
+                                            [] { Engine::current().requestQuit(); });
+}

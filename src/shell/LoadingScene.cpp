@@ -1,0 +1,58 @@
+#include "shell/LoadingScene.h"
+
+#include "account/AccountManager.h"
+#include "account/UserData.h"
+#include "account/UserProfile.h"
+#include "platform/Log.h"
+#include "shell/GameManager.h"
+#include "shell/LanguageManager.h"
+#include "shell/MessageRunManager.h"
+#include "shell/SceneContanst.h"
+#include "table/BotManager.h"
+
+void LoadingScene::OnParseData() {
+    BaseScene::OnParseData();
+    startSequence(LoadData());
+}
+
+Sequence LoadingScene::LoadData() {
+    GameManager::Instance()->OnShowLoading(true);
+    co_await EndOfFrame();
+    AccountManager::Instance()->LoadData();
+    co_await EndOfFrame();
+    BotManager::Instance()->LoadData();
+    co_await EndOfFrame();
+    LoadShopConfigs();
+    co_await EndOfFrame();
+    InitializedProducts();
+    co_await EndOfFrame();
+    LanguageManager::Instance()->LoadData();
+    co_await EndOfFrame();
+    MessageRunManager::Instance()->Init();
+    co_await EndOfFrame();
+    co_await EndOfFrame();
+    LoadHome();
+}
+
+void LoadingScene::LoadHome() {
+    LoginOffline();
+}
+
+void LoadingScene::LoginOffline() {
+    UserData* data = AccountManager::Instance()->GetUserData();
+    if (data) {
+        // Each setter writes back into the record, so take the values first.
+        const UserData record = *data;
+        UserProfile* profile = UserProfile::Instance();
+        profile->setAvartar(record.Avartar);
+        profile->setMoney(record.Money);
+        profile->setUserId(record.UserId);
+        profile->setDeviceId(record.DeviceId);
+        profile->setNickname(record.NickName);
+    } else {
+        Log::error("LoadingScene: no player record, the lobby opens with an empty profile");
+    }
+    GameManager* manager = GameManager::Instance();
+    manager->OnShowLoading(false);
+    manager->OnLoadScene(SceneContanst::HOME);
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <stdlib.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/BuiltinComponents.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/KeyValueStore.h"
+#include "platform/LogCapture.h"
+#include "platform/UrlOpener.h"
+#include "platform/View.h"
+#include "shell/FrameComponents.h"
+#include "shell/LanguageManager.h"
+#include "shell/StartupComponents.h"
+
+// A fresh folder under the system's temporary folder, removed with its contents.
+class StartupTempDir {
+  public:
+    StartupTempDir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "casino-startup-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr)
+            path_ = pattern;
+    }
+    ~StartupTempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    StartupTempDir(const StartupTempDir&) = delete;
+    StartupTempDir& operator=(const StartupTempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    void write(const std::string& relative, const std::string& content) const {
+        std::filesystem::path file = path_ / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+    }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// Remembers the addresses it was asked to open instead of opening them.
+class RecordingUrlOpener : public UrlOpener {
+  public:
+    explicit RecordingUrlOpener(std::vector<std::string>& opened) : opened_(opened) {}
+    bool open(const std::string& url) override {
+        opened_.push_back(url);
+        return true;
+    }
+
+  private:
+    std::vector<std::string>& opened_;
+};
+
+// An engine over the game's packaged resources (or a folder of the test's own) with
+// every shell component registered and a data folder that outlives the engine, so a
+// second startEngine() is a restart of the game.
+class StartupTest : public ::testing::Test {
+  protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override {
+        registerBuiltinComponents();
+        FrameComponents::Register();
+        StartupComponents::Register();
+        LanguageManager::SetStartLanguage("");
+        UrlOpener::install(std::make_unique<RecordingUrlOpener>(opened));
+    }
+    void TearDown() override {
+        engine.reset();
+        LanguageManager::SetStartLanguage("");
+        UrlOpener::install(nullptr);
+    }
+
+    void startEngine(const std::string& resourceDir = CASINO_RESOURCE_DIR) {
+        engine.reset();
+        EngineConfig config;
+        config.resourceDir = resourceDir;
+        config.dataDir = data.path().string();
+        engine = std::make_unique<Engine>(std::move(config));
+    }
+
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            engine->step(kFrame);
+    }
+    void advance(double seconds) { step(static_cast<int>(std::ceil(seconds / kFrame - 1e-6))); }
+
+    View* find(const std::string& path) const { return engine->findView(path); }
+    bool isActive(const std::string& path) const {
+        View* view = find(path);
+        return view && view->activeInHierarchy();
+    }
+    // Presses and releases the pointer on the view's centre, then lets a frame run.
+    void click(const std::string& path) {
+        View* view = find(path);
+        ASSERT_NE(view, nullptr) << path;
+        ASSERT_TRUE(view->activeInHierarchy()) << path;
+        Vec2 centre = view->worldPosition();
+        engine->input().pointerDown(centre);
+        engine->input().pointerUp(centre);
+        step();
+    }
+    KeyValueStore& store() { return engine->store(); }
+
+    StartupTempDir data;
+    std::unique_ptr<Engine> engine;
+    std::vector<std::string> opened;
+};
