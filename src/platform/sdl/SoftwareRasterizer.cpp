@@ -96,6 +96,26 @@ std::uint32_t blend(std::uint32_t dst, std::uint32_t src) {
     return pack(a + scale(dst >> 24, keep), mix(16), mix(8), mix(0));
 }
 
+// One colour over a run of pixels: its share is worked out once for the whole run.
+void blendRun(std::uint32_t* pixels, int count, std::uint32_t src) {
+    unsigned a = src >> 24;
+    if (a == 255) {
+        std::fill_n(pixels, count, src);
+        return;
+    }
+    if (a == 0)
+        return;
+    unsigned keep = 255 - a;
+    unsigned r = scale(channel(src, 16), a);
+    unsigned g = scale(channel(src, 8), a);
+    unsigned b = scale(channel(src, 0), a);
+    for (int i = 0; i < count; ++i) {
+        std::uint32_t dst = pixels[i];
+        pixels[i] = pack(a + scale(dst >> 24, keep), r + scale(channel(dst, 16), keep),
+                         g + scale(channel(dst, 8), keep), b + scale(channel(dst, 0), keep));
+    }
+}
+
 std::uint32_t modulate(std::uint32_t texel, std::uint32_t tint) {
     if (tint == 0xFFFFFFFFu)
         return texel;
@@ -284,12 +304,7 @@ void SoftwareRasterizer::drawSpan(const Plane& plane, std::uint32_t* row, int y,
         // Flat shapes and top-to-bottom gradients (backgrounds, panels, buttons) have
         // one colour per row: worked out once, then filled or blended.
         if (plane.uniform || plane.rowConstant) {
-            std::uint32_t colour = plane.colourAt(first + 0.5f, centreY);
-            if ((colour >> 24) == 255)
-                std::fill(row + first, row + last + 1, colour);
-            else
-                for (int x = first; x <= last; ++x)
-                    row[x] = blend(row[x], colour);
+            blendRun(row + first, last - first + 1, plane.colourAt(first + 0.5f, centreY));
             return;
         }
         for (int x = first; x <= last; ++x)
