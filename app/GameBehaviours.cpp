@@ -13,6 +13,7 @@
 void registerGameBehaviours(const AppOptions& options) {
     registerDemoBehaviours();
     FrameComponents::Register();
+    ProfileComponents::Register();
     StartupComponents::Register();
     ProfileComponents::Register();
     // `--lang` wins over the stored language once the string tables load, and is

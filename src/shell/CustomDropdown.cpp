@@ -71,6 +71,8 @@ void CustomDropdown::OnLoadOption() {
                 row->destroy();
             return;
         }
+        // Rows are told apart by their option's id (scripts and tests click them).
+        row->setName(row->name() + "_" + std::to_string(option.id));
         row->setActive(true);
         rowItem->dropdown = this;
         rowItem->OnParseData(option, toggleGroup.get());
