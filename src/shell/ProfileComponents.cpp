@@ -1,7 +1,5 @@
 #include "shell/ProfileComponents.h"
 
-#include "account/AccountManager.h"
-#include "account/UserProfile.h"
 #include "platform/ComponentRegistry.h"
 #include "shell/ChangeAvatarDialog.h"
 #include "shell/ChangeAvatarItem.h"
@@ -12,13 +10,9 @@
 #include "shell/UserAvartar.h"
 #include "shell/UserMoney.h"
 #include "shell/UserNickname.h"
-#include "table/BotManager.h"
 
 void ProfileComponents::Register() {
     ComponentRegistry& registry = ComponentRegistry::instance();
-    registry.add<AccountManager>("AccountManager");
-    registry.add<UserProfile>("UserProfile");
-    registry.add<BotManager>("BotManager");
     registry.add<UserMoney>("UserMoney");
     registry.add<UserNickname>("UserNickname");
     registry.add<UserAvartar>("UserAvartar");
