@@ -3,6 +3,7 @@
 #include "platform/ComponentRegistry.h"
 #include "shell/BaseDialog.h"
 #include "shell/BaseScene.h"
+#include "shell/DevFrameScene.h"
 #include "shell/GameManager.h"
 #include "shell/Loading.h"
 #include "shell/MessageBox.h"
@@ -20,4 +21,5 @@ void FrameComponents::Register() {
     registry.add<MessageBox>("MessageBox");
     registry.add<Notification>("Notification");
     registry.add<Loading>("Loading");
+    registry.add<DevFrameScene>("DevFrameScene");
 }

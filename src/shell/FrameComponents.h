@@ -1,7 +1,8 @@
 #pragma once
 
 // Registers the application frame's behaviours (GameManager, SoundManager, SoundBase,
-// BaseScene, BaseDialog, MessageBox, Notification, Loading) under their class names,
+// BaseScene, BaseDialog, MessageBox, Notification, Loading, and the developer scene's
+// DevFrameScene) under their class names,
 // for scene and template files. Safe to call more than once.
 class FrameComponents {
   public:

@@ -18,10 +18,14 @@ TEST(FrameTemplatesTest, PackagedTemplatesBindCompletely) {
     config.resourceDir = CASINO_RESOURCE_DIR;
     Engine engine(std::move(config));
     TemplateLoader loader(engine.resources());
-    for (const char* path : {"GUI/MessageBox", "GUI/Notification", "GUI/Loading"}) {
+    for (const char* path : {"GUI/MessageBox", "GUI/Notification", "GUI/Loading",
+                             "GUI/Dev/FrameSample", "Scenes/Dev/Frame"}) {
         std::vector<std::string> problems = loader.validate(path);
         EXPECT_TRUE(problems.empty()) << path << ": " << (problems.empty() ? "" : problems[0]);
     }
+    std::vector<std::string> problems = loader.validateAll("GUI/Common");
+    EXPECT_TRUE(problems.empty()) << problems.size()
+                                  << " problems, first: " << (problems.empty() ? "" : problems[0]);
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "shell/BaseScene.h"
+
+// Root of the developer scene "Dev/Frame": buttons that open the message box in both
+// kinds, queue toasts, show the loading overlay and open a plain dialog, for looking
+// at the frame's templates. No game scene uses it.
+//
+// Handlers offered: "OnClickMessageOk", "OnClickMessageYesNo", "OnClickToasts",
+// "OnClickLoading", "OnClickDialog" (arg: the dialog's template path).
+class DevFrameScene : public BaseScene {
+  public:
+    void bind(Binder& binder) override;
+};
