@@ -3,21 +3,27 @@
 
 #include "AppOptions.h"
 #include "GameSetup.h"
+#include "account/AccountManager.h"
 #include "account/UserData.h"
 #include "platform/DataFolder.h"
 #include "platform/desktop/DesktopServices.h"
 #include "services/AdsManager.h"
+#include "services/ServicesComponents.h"
 
-// The desktop stand-ins: simulated ad networks, a back-end over files in the data
-// folder and notifications in the key-value store. The player's no-ads mark keeps
+// The services' scene components, and the desktop stand-ins: simulated ad networks, a back-end over
+// files in the data folder and notifications in the key-value store. The player's no-ads mark keeps
 // interstitials away; rewarded videos, which the player asks for, stay.
 void installPhoneServices(Engine& engine, const AppOptions& options) {
+    ServicesComponents::Register();
     std::filesystem::path folder = DataFolder::resolve(options.dataDir);
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))
         folder.clear();
     DesktopServices::install(engine, folder);
     AdsManager::SetNoAdsCheck([] {
+        // Asking must not make an account manager where a screen has none.
+        if (!AccountManager::HasInstance())
+            return false;
         const UserData* user = UserData::Instance();
         return user && user->IsNoAds();
     });
