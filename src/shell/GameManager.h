@@ -66,8 +66,10 @@ class GameManager : public MonoSingleton<GameManager> {
     Ref<Loading> loading;
 
   protected:
-    // Its own creation step: kept across scenes, screen kept on, reminders scheduled.
-    // The first lookup registers it.
+    // Its own creation step: kept across scenes, the advertising's loading hook
+    // connected, the daily-gift reminders scheduled. The first lookup registers it.
+    // (Keeping the display awake is the window layer's: SDL holds the screen saver
+    // off while its window is open.)
     void awake() override;
     void bind(Binder& binder) override;
 

@@ -6,8 +6,11 @@
 
 #include "platform/Button.h"
 #include "platform/Input.h"
+#include "platform/NotificationService.h"
+#include "platform/PhoneServices.h"
 #include "platform/SceneManager.h"
 #include "platform/Text.h"
+#include "services/MobileNotiBasic.h"
 #include "shell/BaseDialog.h"
 #include "shell/GameManager.h"
 #include "shell/Loading.h"
@@ -264,6 +267,39 @@ TEST_F(GameManagerTest, HidingFindsAnOverlayTheManagerDidNotMake) {
     manager().OnShowLoading(false);
     EXPECT_FALSE(placed->activeSelf());
     manager().OnShowLoading(false);  // nothing left to hide
+}
+
+// Keeps what is scheduled, as the device's notification service would.
+class ScheduleBook : public NotificationService {
+  public:
+    explicit ScheduleBook(std::vector<std::string>& texts) : texts_(texts) {}
+    void registerChannel(const Channel&) override {}
+    int sendNotification(const Notification& notification, const std::string&) override {
+        texts_.push_back(notification.text);
+        return static_cast<int>(texts_.size());
+    }
+    void cancelAllScheduled() override { texts_.clear(); }
+    std::optional<Scheduled> lastNotificationIntent() override { return std::nullopt; }
+    Status checkStatus(int) override { return Status::Unknown; }
+
+  private:
+    std::vector<std::string>& texts_;
+};
+
+TEST_F(FrameTest, EachStartReplacesTheDailyGiftRemindersWhenTheManagerIsCreated) {
+    std::vector<std::string> texts = {"left from the last run"};
+    PhoneServices::setNotifications(std::make_unique<ScheduleBook>(texts));
+    Tavrin::MobileNotiBasic::ResetClassState();
+    startAt("A");
+    EXPECT_EQ(texts, (std::vector<std::string>{"Get your daily gift today!",
+                                               "Don't forget to get your daily gift!",
+                                               "The daily gift is waiting for you!"}));
+    // Scene changes keep the manager, so nothing is scheduled again.
+    GameManager::Instance()->OnLoadScene("B");
+    advance(0.5);
+    EXPECT_EQ(texts.size(), 3u);
+    engine.reset();
+    PhoneServices::reset();
 }
 
 }  // namespace
