@@ -42,7 +42,7 @@ TEST(HandEvaluate, GivesTheValueOfTheBestFiveCards) {
         {"Ac Kd 9h 5s 3c 2d 7h", Hand::HighCard, {12, 11, 7, 5, 3}},
         // Six cards: the wheel inside a six-high straight, three pairs.
         {"Ah 2c 3d 4s 5h 6c", Hand::Straight, {4, 0, 0, 0, 0}},
-        {"Ah Ad 2c 2d 3h 3s", Hand::TwoPair, {12, 1, 1, 0, 0}},
+        {"Ah Ad 2c 2d 3h 3s", Hand::TwoPair, {12, 1, 0, 0, 0}},
         {"5c 5d 5h 5s Kc Kd", Hand::FourOfAKind, {3, 11, 0, 0, 0}},
     };
     for (const ValueCase& c : cases) {
