@@ -17,10 +17,12 @@
 #include "platform/Input.h"
 #include "platform/KeyValueStore.h"
 #include "platform/LogCapture.h"
+#include "platform/SceneManager.h"
 #include "platform/UrlOpener.h"
 #include "platform/View.h"
 #include "shell/FrameComponents.h"
 #include "shell/LanguageManager.h"
+#include "shell/ProfileComponents.h"
 #include "shell/StartupComponents.h"
 
 // A fresh folder under the system's temporary folder, removed with its contents.
@@ -73,6 +75,7 @@ class StartupTest : public ::testing::Test {
     void SetUp() override {
         registerBuiltinComponents();
         FrameComponents::Register();
+        ProfileComponents::Register();
         StartupComponents::Register();
         LanguageManager::SetStartLanguage("");
         UrlOpener::install(std::make_unique<RecordingUrlOpener>(opened));
@@ -89,6 +92,16 @@ class StartupTest : public ::testing::Test {
         config.resourceDir = resourceDir;
         config.dataDir = data.path().string();
         engine = std::make_unique<Engine>(std::move(config));
+    }
+
+    // Starts the game at "Loading" and runs until the lobby has had its first frames.
+    void startGame() {
+        startEngine();
+        engine->scenes().loadNow("Loading");
+        for (int frame = 0; frame < 120 && engine->scenes().currentScene() != "Home"; ++frame)
+            step();
+        step(3);
+        ASSERT_EQ(engine->scenes().currentScene(), "Home");
     }
 
     void step(int frames = 1) {
