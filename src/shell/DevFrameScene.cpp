@@ -2,6 +2,7 @@
 
 #include "platform/Binder.h"
 #include "shell/GameManager.h"
+#include "shell/LanguageManager.h"
 
 void DevFrameScene::bind(Binder& binder) {
     BaseScene::bind(binder);
@@ -23,4 +24,9 @@ void DevFrameScene::bind(Binder& binder) {
     binder.handler("OnClickDialog", [manager](const std::string& path) {
         manager()->OnShowDialog<BaseDialog>(path);
     });
+}
+
+void DevFrameScene::OnParseData() {
+    if (LanguageManager* strings = LanguageManager::Instance())
+        strings->LoadData();
 }

@@ -11,4 +11,6 @@
 class DevFrameScene : public BaseScene {
   public:
     void bind(Binder& binder) override;
+    // Loads the string tables as start-up would, for the boxes' button labels.
+    void OnParseData() override;
 };

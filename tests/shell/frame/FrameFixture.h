@@ -20,6 +20,7 @@
 #include "platform/SceneManager.h"
 #include "shell/BaseScene.h"
 #include "shell/FrameComponents.h"
+#include "shell/StartupComponents.h"
 
 // A fresh folder under the system's temporary folder, removed with its contents.
 class FrameTempDir {
@@ -75,6 +76,7 @@ class FrameTest : public ::testing::Test {
     void SetUp() override {
         registerBuiltinComponents();
         FrameComponents::Register();
+        StartupComponents::Register();
         ComponentRegistry::instance().add<ProbeScene>("ProbeScene");
         for (const char* file :
              {"GUI/MessageBox.json", "GUI/Notification.json", "GUI/Loading.json"})
@@ -116,7 +118,7 @@ class FrameTest : public ::testing::Test {
     static std::string scene(const std::string& name, bool withManagers) {
         std::string managers =
             withManagers
-                ? R"({"name": "Managers", "components": [{"type": "GameManager"}, {"type": "SoundManager"}]},)"
+                ? R"({"name": "Managers", "components": [{"type": "GameManager"}, {"type": "SoundManager"}, {"type": "LanguageManager"}]},)"
                 : "";
         return R"({"views": [)" + managers + R"({"name": "Root", "fill": true,
             "components": [{"type": "ProbeScene", "popup": "Popup"}],

@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/TemplateLoader.h"
 #include "shell/FrameComponents.h"
+#include "shell/StartupComponents.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ namespace {
 TEST(FrameTemplatesTest, PackagedTemplatesBindCompletely) {
     registerBuiltinComponents();
     FrameComponents::Register();
+    StartupComponents::Register();
     EngineConfig config;
     config.resourceDir = CASINO_RESOURCE_DIR;
     Engine engine(std::move(config));

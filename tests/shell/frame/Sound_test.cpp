@@ -28,7 +28,7 @@ class SoundTest : public FrameTest {
         resources.write(
             "Scenes/S.json",
             std::string(R"({"views": [)") +
-                R"({"name": "Managers", "components": [{"type": "GameManager"}, {"type": "SoundManager"}]},)" +
+                R"({"name": "Managers", "components": [{"type": "GameManager"}, {"type": "SoundManager"}, {"type": "LanguageManager"}]},)" +
                 player + "]}");
         resources.write("Scenes/T.json", std::string(R"({"views": [)") + player + "]}");
     }
