@@ -22,8 +22,9 @@ class GameUtils {
     // Short form: 1500 -> "1.5K", 1234567 -> "1.2M" (truncated, never rounded).
     // Negative amounts and amounts below 1000 are plain digits.
     static std::string FormatMoney(std::int64_t num);
-    // All digits grouped by three from the right: 1234567 -> "1.234.567".
-    static std::string FormatMoneyDot(std::int64_t money, const std::string& separator = ".");
+    // All digits grouped by three from the right with the separator: 1234567 with "."
+    // -> "1.234.567". Without a separator the digits run together.
+    static std::string FormatMoneyDot(std::int64_t money, const std::string& separator = "");
     // Whole seconds since 1970-01-01 UTC (the engine's clock), truncated to 32 bits.
     static int GetCurrentTimeSeconds();
     // A duration in seconds through a duration pattern: "mm':'ss" gives "02:05" for

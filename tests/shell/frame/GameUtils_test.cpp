@@ -64,7 +64,7 @@ TEST(GameUtilsTest, GroupedMoneyHasThreeDigitGroupsFromTheRight) {
 }
 
 TEST(GameUtilsTest, GroupedMoneyTakesAnySeparatorOrNone) {
-    EXPECT_EQ(GameUtils::FormatMoneyDot(1234567, ""), "1234567");
+    EXPECT_EQ(GameUtils::FormatMoneyDot(1234567), "1234567");
     EXPECT_EQ(GameUtils::FormatMoneyDot(-1234567, ", "), "-1, 234, 567");
 }
 
