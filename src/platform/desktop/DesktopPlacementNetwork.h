@@ -32,6 +32,7 @@ class DesktopPlacementNetwork : public PlacementAdNetwork {
     // Throws std::invalid_argument for an empty application id, as a real SDK refuses it.
     void initialize(const std::string& gameId, bool testMode) override;
     std::string defaultPlacement() const override { return kInterstitial; }
+    using PlacementAdNetwork::isReady;
     bool isReady(const std::string& placementId) const override;
     void show(const std::string& placementId) override;
 

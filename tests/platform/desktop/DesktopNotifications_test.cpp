@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "DesktopFixture.h"
+#include "platform/Clock.h"
+#include "platform/KeyValueStore.h"
+#include "platform/LocalTime.h"
+#include "platform/LogCapture.h"
+#include "platform/desktop/DesktopNotifications.h"
+#include "services/MobileNotiBasic.h"
+#include "services/TimeZone.h"
+
+namespace {
+
+using Tavrin::MobileNotiBasic;
+
+class DesktopNotificationsTest : public DesktopFixture {
+  protected:
+    // 2024-05-02 15:30 in a zone seven hours east of UTC.
+    void startAt(const LocalDateTime& local) {
+        startDesktop();
+        engine->clock().setNow(LocalTime::toFileTime(local));
+    }
+    TimeZone zone{"ICT-7"};
+    LogCapture log;
+};
+
+// What a start of the game does, twice on the same day with a restart between: only
+// the second start's three reminders are left, and they survive the restart.
+TEST_F(DesktopNotificationsTest, TwoStartsOnOneDayLeaveThreeRemindersAtEightPm) {
+    startAt({2024, 5, 2, 9, 0, 0});
+    MobileNotiBasic::ScheduleMyNoti();
+    engine.reset();
+    resetClassState();
+    startAt({2024, 5, 2, 21, 0, 0});
+    MobileNotiBasic::ScheduleMyNoti();
+    engine.reset();
+
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(data.path()));
+    nlohmann::json report = DesktopNotifications::report(store);
+    ASSERT_EQ(report.size(), 3u);
+    const char* expected[][2] = {
+        {"2024-05-03T20:00:00+07:00", "Get your daily gift today!"},
+        {"2024-05-05T20:00:00+07:00", "Don't forget to get your daily gift!"},
+        {"2024-05-09T20:00:00+07:00", "The daily gift is waiting for you!"}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(report[i]["fireTime"], expected[i][0]);
+        EXPECT_EQ(report[i]["text"], expected[i][1]);
+        EXPECT_EQ(report[i]["title"], "Quellhaven");
+        EXPECT_EQ(report[i]["channel"], "default_channel_id");
+        EXPECT_TRUE(report[i]["repeat"].is_null());
+    }
+    auto channels = DesktopNotifications::channels(store);
+    ASSERT_EQ(channels.size(), 1u);
+    EXPECT_EQ(channels[0].importance, 4);
+}
+
+TEST_F(DesktopNotificationsTest, KeepsEveryFieldAndAnswersStatusByFireTime) {
+    startAt({2024, 5, 2, 15, 30, 0});
+    DesktopNotifications service(engine->store());
+    NotificationService::Notification soon;
+    soon.title = "T";
+    soon.text = "x";
+    soon.color = Color{255, 0, 0, 255};
+    soon.smallIcon = "s";
+    soon.largeIcon = "l";
+    soon.fireTime = engine->clock().now() + 60 * Clock::kTicksPerSecond;
+    soon.repeatIntervalSeconds = 3600;
+    NotificationService::Notification once = soon;
+    once.color.reset();
+    once.repeatIntervalSeconds.reset();
+    int first = service.sendNotification(soon, "c");
+    int second = service.sendNotification(once, "c");
+    EXPECT_NE(first, second);
+
+    auto kept = DesktopNotifications::scheduled(engine->store());
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].notification.color, (Color{255, 0, 0, 255}));
+    EXPECT_EQ(kept[0].notification.repeatIntervalSeconds, 3600);
+    EXPECT_EQ(kept[0].notification.fireTime, soon.fireTime);
+    EXPECT_EQ(kept[0].notification.smallIcon, "s");
+    EXPECT_FALSE(kept[1].notification.color);
+    EXPECT_EQ(DesktopNotifications::report(engine->store())[0]["repeat"], 3600);
+
+    using Status = NotificationService::Status;
+    EXPECT_EQ(service.checkStatus(second), Status::Scheduled);
+    engine->clock().advance(120);
+    EXPECT_EQ(service.checkStatus(second), Status::Delivered);
+    EXPECT_EQ(service.checkStatus(first), Status::Scheduled);  // it repeats
+    EXPECT_EQ(service.checkStatus(999), Status::Unknown);
+    service.cancelAllScheduled();
+    EXPECT_TRUE(DesktopNotifications::scheduled(engine->store()).empty());
+    EXPECT_EQ(service.checkStatus(first), Status::Unknown);
+}
+
+TEST_F(DesktopNotificationsTest, AScheduleThatCannotBeReadIsLoggedAndStartsAfresh) {
+    startAt({2024, 5, 2, 15, 30, 0});
+    engine->store().setString(DesktopNotifications::kStoreKey, "{\"nextId\": ");
+    EXPECT_TRUE(DesktopNotifications::scheduled(engine->store()).empty());
+    EXPECT_TRUE(log.contains(Log::Level::Error, "cannot be read"));
+    MobileNotiBasic::ScheduleMyNoti();
+    EXPECT_EQ(DesktopNotifications::scheduled(engine->store()).size(), 3u);
+}
+
+}  // namespace
