@@ -95,26 +95,26 @@ void BM_PreflopLookup(benchmark::State& state) {
 }
 BENCHMARK(BM_PreflopLookup);
 
-// Every seven-card mask in sequence through the seven-card call; time per hand is the
-// figure reported as ns/hand.
+// Every seven-card mask in sequence through the seven-card call; the "per hand" counter
+// is the time of one evaluation (loop included).
 void BM_EvaluateAllSevenCardMasks(benchmark::State& state) {
-    constexpr int64_t kHands = 133784560;
+    constexpr double kHands = 133784560;
     for (auto _ : state) {
         uint32_t sum = 0;
         for (int a = 6; a < 52; ++a) {
-            const uint64_t ma = Hand::CardMasksTable[a];
+            const uint64_t ma = uint64_t{1} << a;
             for (int b = 5; b < a; ++b) {
-                const uint64_t mb = ma | Hand::CardMasksTable[b];
+                const uint64_t mb = ma | uint64_t{1} << b;
                 for (int c = 4; c < b; ++c) {
-                    const uint64_t mc = mb | Hand::CardMasksTable[c];
+                    const uint64_t mc = mb | uint64_t{1} << c;
                     for (int d = 3; d < c; ++d) {
-                        const uint64_t md = mc | Hand::CardMasksTable[d];
+                        const uint64_t md = mc | uint64_t{1} << d;
                         for (int e = 2; e < d; ++e) {
-                            const uint64_t me = md | Hand::CardMasksTable[e];
+                            const uint64_t me = md | uint64_t{1} << e;
                             for (int f = 1; f < e; ++f) {
-                                const uint64_t mf = me | Hand::CardMasksTable[f];
+                                const uint64_t mf = me | uint64_t{1} << f;
                                 for (int g = 0; g < f; ++g) {
-                                    sum += Hand::Evaluate(mf | Hand::CardMasksTable[g], 7);
+                                    sum += Hand::Evaluate(mf | uint64_t{1} << g, 7);
                                 }
                             }
                         }
@@ -124,10 +124,8 @@ void BM_EvaluateAllSevenCardMasks(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.counters["ns/hand"] =
-        benchmark::Counter(static_cast<double>(kHands) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["ns/hand"] = state.counters["ns/hand"] * 1e9;
+    state.counters["per hand"] = benchmark::Counter(
+        kHands, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EvaluateAllSevenCardMasks)->Unit(benchmark::kMillisecond);
 

@@ -273,13 +273,6 @@ int Hand::BitCount(uint64_t mask) {
     return count;
 }
 
-uint32_t Hand::Evaluate(uint64_t cards, int numberOfCards) {
-    if (numberOfCards == 7) {
-        return SevenCardTable::instance().evaluate(cards);
-    }
-    return HandRules::evaluate(cards, numberOfCards);
-}
-
 Hand::HandTypes Hand::HandType(uint32_t handValue) {
     return static_cast<HandTypes>(handValue >> HANDTYPE_SHIFT);
 }

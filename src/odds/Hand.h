@@ -6,7 +6,9 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "odds/HandRules.h"
 #include "odds/HandSequence.h"
+#include "odds/SevenCardTable.h"
 
 namespace PokerOdds {
 
@@ -309,5 +311,13 @@ class Hand {
     static void HandPlayerOpponentOdds(std::string_view pocketcards, std::string_view boardcards,
                                        std::span<double> player, std::span<double> opponent);
 };
+
+// Inline: the odds enumeration and its callers evaluate millions of hands per query.
+inline uint32_t Hand::Evaluate(uint64_t cards, int numberOfCards) {
+    if (numberOfCards == 7) [[likely]] {
+        return SevenCardTable::instance().evaluate(cards);
+    }
+    return HandRules::evaluate(cards, numberOfCards);
+}
 
 }  // namespace PokerOdds

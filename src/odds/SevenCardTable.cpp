@@ -36,10 +36,7 @@ uint64_t cardsWithCounts(uint32_t lowCode, uint32_t highCode, int lowRanks) {
 
 }  // namespace
 
-const SevenCardTable& SevenCardTable::instance() {
-    static const SevenCardTable table;
-    return table;
-}
+const SevenCardTable SevenCardTable::table;
 
 SevenCardTable::SevenCardTable() {
     for (uint32_t ranks = 0; ranks < suitKeys.size(); ++ranks) {
@@ -78,11 +75,11 @@ SevenCardTable::SevenCardTable() {
     }
 }
 
-uint32_t SevenCardTable::flushOf(uint32_t clubs, uint32_t diamonds, uint32_t hearts,
-                                 uint32_t spades) const {
-    for (uint32_t suit : {spades, clubs, diamonds, hearts}) {
-        if (suitKeys[suit] & kFlushFlag) {
-            return flushValues[suit];
+uint32_t SevenCardTable::flushOf(uint64_t cards) const {
+    for (int suit : {3, 0, 1, 2}) {
+        const uint32_t ranks = (cards >> (13 * suit)) & 0x1FFF;
+        if (suitKeys[ranks] & kFlushFlag) {
+            return flushValues[ranks];
         }
     }
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace PokerOdds {
@@ -14,7 +15,8 @@ class SevenCardTable {
   public:
     static constexpr uint32_t kFlushFlag = 0x80000000;
 
-    static const SevenCardTable& instance();
+    // Built while the program starts, before main, so reading it needs no guard.
+    static const SevenCardTable& instance() { return table; }
 
     static constexpr uint32_t rankWeight(int rank) {
         uint32_t weight = 1;
@@ -37,16 +39,12 @@ class SevenCardTable {
     // The value of a mask of exactly seven cards (other masks give some value but never
     // read outside the tables).
     uint32_t evaluate(uint64_t cards) const {
-        const uint32_t clubs = cards & 0x1FFF;
-        const uint32_t diamonds = (cards >> 13) & 0x1FFF;
-        const uint32_t hearts = (cards >> 26) & 0x1FFF;
-        const uint32_t spades = (cards >> 39) & 0x1FFF;
-        const uint32_t key =
-            suitKeys[clubs] + suitKeys[diamonds] + suitKeys[hearts] + suitKeys[spades];
+        const uint32_t key = suitKeys[cards & 0x1FFF] + suitKeys[(cards >> 13) & 0x1FFF] +
+                             suitKeys[(cards >> 26) & 0x1FFF] + suitKeys[cards >> 39];
         if (key & kFlushFlag) [[unlikely]] {
-            return flushOf(clubs, diamonds, hearts, spades);
+            return flushOf(cards);
         }
-        return rankValue(key);
+        return values[std::size_t{highOffset[key >> kHighShift]} + lowIndex[key & kLowMask]];
     }
 
   private:
@@ -60,8 +58,10 @@ class SevenCardTable {
     // one block (no more than C(13, 6) entries).
     static constexpr int kPadding = 1716;
 
+    static const SevenCardTable table;
+
     SevenCardTable();
-    uint32_t flushOf(uint32_t clubs, uint32_t diamonds, uint32_t hearts, uint32_t spades) const;
+    uint32_t flushOf(uint64_t cards) const;
 
     std::array<uint32_t, 8192> suitKeys{};
     std::array<uint32_t, 8192> flushValues{};
