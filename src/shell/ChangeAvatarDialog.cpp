@@ -32,7 +32,7 @@ void ChangeAvatarDialog::OnShow(std::any value) {
             built->destroy();
             return;
         }
-        built->setName("Avatar " + std::to_string(avartar));
+        built->setName("Avatar" + std::to_string(avartar));
         choice->ParseData(avartar);
     }
 }

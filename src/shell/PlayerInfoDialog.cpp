@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "account/UserData.h"
 #include "account/UserProfile.h"
 #include "platform/Binder.h"
 #include "shell/ChangeAvatarDialog.h"
@@ -10,6 +11,8 @@
 void PlayerInfoDialog::bind(Binder& binder) {
     UserDialog::bind(binder);
     binder.component("inputNickname", inputNickname);
+    binder.component("txtTotalMatch", txtTotalMatch);
+    binder.component("txtWinMatch", txtWinMatch);
     binder.handler("ClickChangeAvatar", [this](const std::string&) { ClickChangeAvatar(); });
 }
 
@@ -27,6 +30,19 @@ void PlayerInfoDialog::OnShow(std::any value) {
     UserDialog::OnShow(std::move(value));
     if (InputField* field = inputNickname.get())
         field->setText(UserProfile::Instance()->getNickname());
+    showPokerStatistics();
+}
+
+void PlayerInfoDialog::showPokerStatistics() {
+    const UserData* record = UserData::Instance();
+    if (!record)
+        return;
+    // Counted as floats in the record; whole hands are shown.
+    const auto& poker = record->UserStatistics.PokerStatistics;
+    if (txtTotalMatch)
+        txtTotalMatch->setText(std::to_string(static_cast<long long>(poker.TotalMatch)));
+    if (txtWinMatch)
+        txtWinMatch->setText(std::to_string(static_cast<long long>(poker.TotalWinMatch)));
 }
 
 void PlayerInfoDialog::OnChangeNickname(const std::string& nickname) {

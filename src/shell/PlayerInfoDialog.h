@@ -5,13 +5,15 @@
 
 #include "platform/InputField.h"
 #include "platform/Ref.h"
+#include "platform/Text.h"
 #include "shell/UserDialog.h"
 
 // The player information dialog: the avatar, name and coins (self-updating labels in
 // its template), a name field and the way to the avatar chooser.
 //
 // File fields: "inputNickname" (the name field: filled with the current name on show,
-// its end of editing renames the player). Handlers offered: "ClickChangeAvatar",
+// its end of editing renames the player), "txtTotalMatch" and "txtWinMatch" (optional:
+// poker hands finished and won, filled on show). Handlers offered: "ClickChangeAvatar",
 // "OnCloseDialog".
 class PlayerInfoDialog : public UserDialog {
   public:
@@ -25,7 +27,12 @@ class PlayerInfoDialog : public UserDialog {
     void ClickChangeAvatar();
 
     Ref<InputField> inputNickname;
+    Ref<Text> txtTotalMatch;
+    Ref<Text> txtWinMatch;
 
   protected:
     void awake() override;
+
+  private:
+    void showPokerStatistics();
 };

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "ProfileFixture.h"
+#include "account/UserData.h"
 #include "platform/Image.h"
 #include "platform/InputField.h"
 #include "platform/Resources.h"
@@ -37,6 +38,7 @@ TEST_F(ProfileDialogsTest, TemplatesBuildWithEveryBindingResolved) {
 }
 
 TEST_F(ProfileDialogsTest, PlayerInformationRenamesThePlayerWhenTheEditEnds) {
+    UserData::Instance()->UserStatistics.PokerStatistics = {12, 5};
     // Tapping an avatar label anywhere opens the dialog.
     View* label = popup().createChild("Avatar");
     label->addComponent<Image>();
@@ -58,13 +60,14 @@ TEST_F(ProfileDialogsTest, PlayerInformationRenamesThePlayerWhenTheEditEnds) {
     // Taken as entered, blanks included.
     EXPECT_EQ(profile().getNickname(), "PLAYER Mai");
     EXPECT_EQ(storedRecord()["NickName"], "PLAYER Mai");
-    const Text* shownName = nullptr;
-    for (Text* text : dialog->view().getComponentsInChildren<Text>()) {
-        if (text->view().name() == "Value")
-            shownName = text;
-    }
-    ASSERT_NE(shownName, nullptr);
-    EXPECT_EQ(shownName->text(), "10.000");
+    auto shown = [&](const char* path) {
+        View* view = dialog->view().find(path);
+        Text* text = view ? view->getComponent<Text>() : nullptr;
+        return text ? text->text() : std::string("(no text at ") + path + ")";
+    };
+    EXPECT_EQ(shown("Panel/Details/Coins/Value"), "10.000");
+    EXPECT_EQ(shown("Panel/Details/Hands/Played/Value"), "12");
+    EXPECT_EQ(shown("Panel/Details/Hands/Won/Value"), "5");
 }
 
 TEST_F(ProfileDialogsTest, AvatarChooserOffersTenAndStaysOpenOnAChoice) {
