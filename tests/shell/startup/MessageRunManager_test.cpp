@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/Text.h"
 #include "shell/LanguageManager.h"
+#include "shell/MessageRun.h"
 #include "shell/MessageRunManager.h"
 #include "shell/startup/StartupFixture.h"
 
@@ -120,6 +122,48 @@ TEST_F(MessageRunTest, AppendedItemsSkipTheChecksButStillLeaveWhenExpired) {
     EXPECT_EQ(contents(runs), (std::vector<std::string>{"last", "stale"}));
     EXPECT_EQ(next(runs, 2), (std::vector<std::string>{"last", "last"}));
     EXPECT_EQ(contents(runs), (std::vector<std::string>{"last"}));
+}
+
+TEST_F(MessageRunTest, StripDropsEachTextInThenScrollsItOutAndAsksForTheNext) {
+    MessageRunManager& runs = manager();
+    runs.AddTextRun(item("first news", 1));
+    runs.AddTextRun(item("second, longer news", 2));
+    auto strip = std::make_unique<View>("Strip");
+    Text* text = strip->createChild("Message")->addComponent<Text>();
+    MessageRun* ticker = strip->addComponent<MessageRun>();
+    ticker->txtMessage = text;
+    ticker->size = 1000;
+    engine->sceneRoot().addChild(std::move(strip));
+    View& label = text->view();
+
+    struct Moment {
+        double after;  // seconds since the last check
+        std::string text;
+        float x, y;
+    };
+    // The label starts with its left edge at the strip's centre (x = h, its half width)
+    // and ends just past the strip's left edge, -(500 + h).
+    const float h = label.size().x / 2;
+    const float end = -(500 + h);
+    const std::vector<Moment> moments = {
+        {0.0, "first news", h, 100},
+        {0.25, "first news", h, 50},
+        {0.25, "first news", h, 0},
+        {0.5, "first news", h, 0},
+        {5.0, "first news", (h + end) / 2, 0},
+    };
+    for (const Moment& m : moments) {
+        advance(m.after);
+        EXPECT_EQ(text->text(), m.text) << m.after;
+        EXPECT_NEAR(label.localPosition().x, m.x, 2) << m.after;
+        EXPECT_NEAR(label.localPosition().y, m.y, 2) << m.after;
+    }
+    // The scroll ends 11 s after the start; a frame later the next text is dropping.
+    advance(5.0 + 1.0 / 60);
+    EXPECT_EQ(text->text(), "second, longer news");
+    EXPECT_GT(label.size().x / 2, h);
+    EXPECT_NEAR(label.localPosition().x, label.size().x / 2, 0.01);
+    EXPECT_NEAR(label.localPosition().y, 100, 4);
 }
 
 }  // namespace
