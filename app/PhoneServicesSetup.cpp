@@ -5,16 +5,22 @@
 #include "GameSetup.h"
 #include "account/AccountManager.h"
 #include "account/UserData.h"
+#include "platform/ComponentRegistry.h"
 #include "platform/DataFolder.h"
 #include "platform/desktop/DesktopServices.h"
 #include "services/AdsManager.h"
 #include "services/ServicesComponents.h"
+#include "shell/LoginDialog.h"
+#include "shell/RegisterDialog.h"
 
 // The services' scene components, and the desktop stand-ins: simulated ad networks, a back-end over
 // files in the data folder and notifications in the key-value store. The player's no-ads mark keeps
 // interstitials away; rewarded videos, which the player asks for, stay.
 void installPhoneServices(Engine& engine, const AppOptions& options) {
     ServicesComponents::Register();
+    // The sign-in forms belong with the back-end's (empty) sign-in, not the frame.
+    ComponentRegistry::instance().add<LoginDialog>("LoginDialog");
+    ComponentRegistry::instance().add<RegisterDialog>("RegisterDialog");
     std::filesystem::path folder = DataFolder::resolve(options.dataDir);
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))
