@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -152,6 +155,34 @@ TEST_F(SoundTest, MessageBoxButtonsPlayTheButtonCue) {
         else
             box->OnClickCancel();
         EXPECT_EQ(played(Kind::Effect), std::vector<std::string>{"BT"});
+    }
+}
+
+// Every cue the game plays, and the music, ships as a playable clip: a RIFF WAVE of
+// 16-bit PCM with some sound in it.
+TEST(PackagedSoundsTest, EveryCueHasAClip) {
+    const char* cues[] = {"BT",      "COIN",         "Popup",     "BIG_WIN",
+                          "WIN_POT", "SPECIAL_CARD", "FLIP_CARD", "FLIP_CARD_DEALT",
+                          "DEALING", "REEL_SPIN",    "REEL_STOP", "MINI_777_SPIN",
+                          "NONE",    "CHECK",        "CALL",      "RAISE",
+                          "ALLIN",   "FOLD",         "BG"};
+    for (const char* cue : cues) {
+        std::ifstream in(std::string(CASINO_RESOURCE_DIR) + "/Sounds/" + cue + ".wav",
+                         std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_GT(bytes.size(), 44u) << cue;
+        EXPECT_EQ(bytes.substr(0, 4), "RIFF") << cue;
+        EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ") << cue;
+        EXPECT_EQ(bytes[20], 1) << cue;   // PCM
+        EXPECT_EQ(bytes[34], 16) << cue;  // bits per sample
+        bool audible = false;
+        for (size_t i = 44; i + 1 < bytes.size() && !audible; i += 2) {
+            auto sample =
+                static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
+                                          (static_cast<unsigned char>(bytes[i + 1]) << 8));
+            audible = sample > 1000 || sample < -1000;
+        }
+        EXPECT_TRUE(audible) << cue;
     }
 }
 
