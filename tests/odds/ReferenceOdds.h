@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "odds/Hand.h"
+#include "odds/OddsCounts.h"
 
 // Slow, plainly written counterparts of the engine, for comparing against it.
 namespace ReferenceOdds {
@@ -102,35 +103,26 @@ inline uint32_t bestFiveValue(uint64_t mask) {
     return best;
 }
 
-struct Odds {
-    std::array<double, 9> player{};
-    std::array<double, 9> opponent{};
-    long outcomes = 0;
-};
-
-// Every opponent pair, then every completion, one outcome at a time.
-inline Odds enumerate(uint64_t ourcards, uint64_t board) {
-    Odds odds;
+// Every opponent pair, then every completion, one outcome at a time, as plain loops
+// (the seven-card values themselves are checked against bestFiveValue elsewhere).
+inline PokerOdds::OddsCounts enumerate(uint64_t ourcards, uint64_t board) {
+    PokerOdds::OddsCounts counts;
     for (uint64_t opponent : Hand::Hands(0, ourcards | board, 2)) {
         for (uint64_t full : Hand::Hands(board, opponent | ourcards, 5)) {
             const uint32_t ours = Hand::Evaluate(full | ourcards, 7);
             const uint32_t theirs = Hand::Evaluate(full | opponent, 7);
             if (ours > theirs) {
-                odds.player[Hand::HandType(ours)] += 1.0;
+                counts.playerHalves[Hand::HandType(ours)] += 2;
             } else if (ours == theirs) {
-                odds.player[Hand::HandType(ours)] += 0.5;
-                odds.opponent[Hand::HandType(ours)] += 0.5;
+                ++counts.playerHalves[Hand::HandType(ours)];
+                ++counts.opponentHalves[Hand::HandType(ours)];
             } else {
-                odds.opponent[Hand::HandType(theirs)] += 1.0;
+                counts.opponentHalves[Hand::HandType(theirs)] += 2;
             }
-            ++odds.outcomes;
+            ++counts.outcomes;
         }
     }
-    for (int type = 0; type < 9; ++type) {
-        odds.player[type] /= static_cast<double>(odds.outcomes);
-        odds.opponent[type] /= static_cast<double>(odds.outcomes);
-    }
-    return odds;
+    return counts;
 }
 
 // n different random cards.
