@@ -25,6 +25,9 @@ namespace {
 
 // A stalled frame (a breakpoint, a dragged window) advances the game by at most this.
 constexpr double kMaxFrameTime = 0.1;
+// Headless runs draw twice a game second: every screen a run passes through is still
+// drawn, at a fraction of the cost. Screenshots draw the frame they save.
+constexpr int kHeadlessDrawEvery = 30;
 // Without vsync the loop would spin; no frame is shorter than this.
 constexpr std::chrono::microseconds kMinFrameTime(4000);
 
@@ -106,6 +109,7 @@ int runHeadless(const AppOptions& options) {
     config.graphics = std::move(graphics);
     // No audio device: the engine records what would have played.
     Engine engine(std::move(config));
+    engine.setDrawEvery(kHeadlessDrawEvery);
     PhoneServicesGuard services;
     startGame(engine, options);
 

@@ -94,7 +94,8 @@ void Engine::step(float dt) {
     sequences_->resumeTimed();
     tweens_->advance(dt);
     scenes_->applyPending();
-    render();
+    if (frameCount_ % static_cast<std::uint64_t>(drawEvery_) == 0)
+        render();
     sequences_->resumeEndOfFrame();
     View::releaseDestroyed();
 }

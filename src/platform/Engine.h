@@ -76,6 +76,9 @@ class Engine {
     void step(float dt);
     // Draws the current tree without advancing time (the step does it too).
     void render();
+    // Steps draw one frame in every `frames` (1, the default: every frame). Headless
+    // runs, which nobody watches, draw seldom and render() for their screenshots.
+    void setDrawEvery(int frames) { drawEvery_ = frames < 1 ? 1 : frames; }
 
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -102,5 +105,6 @@ class Engine {
     std::vector<Ref<Component>> updates_;
     double time_ = 0;
     std::uint64_t frameCount_ = 0;
+    int drawEvery_ = 1;
     bool quitRequested_ = false;
 };

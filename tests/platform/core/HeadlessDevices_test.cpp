@@ -61,6 +61,14 @@ TEST_F(EngineFrameTest, DrawsEachFrameThroughItsGraphicsDevice) {
     EXPECT_EQ(null->framesDrawn(), 3);
     EXPECT_EQ(engine->frameCount(), 3u);
     EXPECT_NEAR(engine->time(), 3.0 / 60, 1e-6);
+
+    // Drawing seldom skips frames but not time; render() still draws on request.
+    engine->setDrawEvery(4);
+    step(8);
+    EXPECT_EQ(null->framesDrawn(), 5);
+    EXPECT_NEAR(engine->time(), 11.0 / 60, 1e-6);
+    engine->render();
+    EXPECT_EQ(null->framesDrawn(), 6);
 }
 
 TEST_F(EngineFrameTest, FindsViewsByPathInTheSceneThenInKeptObjects) {
