@@ -78,7 +78,7 @@ std::string MomentManager::formatFileTime(std::int64_t fileTime) {
     const std::int64_t day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
     const std::int64_t month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
     const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-    char text[64];
+    char text[160];  // room for any 64-bit field, so nothing is ever cut
     std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld %02lld:%02lld:%02lld",
                   static_cast<long long>(year), static_cast<long long>(month),
                   static_cast<long long>(day), static_cast<long long>(secondOfDay / 3'600),
@@ -118,7 +118,7 @@ std::string MomentManager::ConvertTimeToString(double time) {
     const double magnitude = std::isfinite(time) ? std::fabs(time) : 0.0;
     const auto secondOfDay = static_cast<std::int64_t>(
         std::fmod(std::floor(magnitude), static_cast<double>(kSecondsPerDay)));
-    char text[16];
+    char text[48];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(secondOfDay / 3'600),
                   static_cast<int>(secondOfDay / 60 % 60), static_cast<int>(secondOfDay % 60));
     return text;
