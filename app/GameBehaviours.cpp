@@ -15,7 +15,6 @@ void registerGameBehaviours(const AppOptions& options) {
     FrameComponents::Register();
     ProfileComponents::Register();
     StartupComponents::Register();
-    ProfileComponents::Register();
     // `--lang` wins over the stored language once the string tables load, and is
     // stored like a choice in the settings.
     LanguageManager::SetStartLanguage(options.lang);
