@@ -111,9 +111,10 @@ int runHeadless(const AppOptions& options) {
     Engine engine(std::move(config));
     engine.setDrawEvery(kHeadlessDrawEvery);
     PhoneServicesGuard services;
+    // Made first so that scripts can expect the log lines of the start-up too.
+    ScriptDriver driver(engine);
     startGame(engine, options);
 
-    ScriptDriver driver(engine);
     if (!options.script.empty()) {
         if (auto failure = driver.runFile(options.script)) {
             std::cerr << "casino: " << options.script << ": " << failure->message() << std::endl;

@@ -14,6 +14,7 @@
 #include "platform/Input.h"
 #include "platform/LogCapture.h"
 #include "platform/RecordingAudioDevice.h"
+#include "platform/SceneManager.h"
 #include "platform/Text.h"
 #include "platform/View.h"
 
@@ -310,6 +311,14 @@ struct ScriptDriver::Impl {
         throw CommandError("no log line contains \"" + fragment + "\"");
     }
 
+    // The change happens within the stepped frame, as a game's own request would.
+    void scene(Arguments& args) {
+        std::string name = args.word("NAME");
+        args.finish();
+        engine.scenes().loadScene(name);
+        step(1);
+    }
+
     void screenshot(Arguments& args) {
         std::string file = args.word("FILE");
         args.finish();
@@ -374,6 +383,7 @@ const std::map<std::string, ScriptDriver::Impl::Command>& ScriptDriver::Impl::co
         {"expect-quit", {false, &Impl::expectQuit}},
         {"expect-log", {true, &Impl::expectLog}},
         {"expect-sound", {false, &Impl::expectSound}},
+        {"scene", {false, &Impl::scene}},
         {"screenshot", {false, &Impl::screenshot}},
         {"dump", {false, &Impl::dump}},
     };
