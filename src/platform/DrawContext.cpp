@@ -52,7 +52,8 @@ std::vector<Vec2> outline(const Rect& box, float radius, int segments) {
 }
 
 int cornerSegments(float radius) {
-    return radius <= 0.5f ? 0 : std::clamp(static_cast<int>(radius / 2), 3, 12);
+    // About one segment per two units of radius: small corners need few to look round.
+    return radius <= 0.5f ? 0 : std::clamp(static_cast<int>(radius / 2), 1, 12);
 }
 
 }  // namespace
