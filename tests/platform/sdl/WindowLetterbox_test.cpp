@@ -22,8 +22,12 @@ class WindowLetterboxTest : public ::testing::Test {
         // Each test runs in a process of its own under CTest; the drivers are chosen
         // before SDL's video starts. SDL's software renderer draws into the window's
         // own surface, which follows a resize (the offscreen driver's GL one does not).
+        // No GL library is loaded at all: this path needs none, and the system's GL
+        // keeps allocations to the end that the leak checker would report.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so", 1);
+        setenv("SDL_VIDEO_GL_DRIVER", "/nonexistent/libGL.so", 1);
         std::string error;
         SdlWindowOptions options;
         options.width = 600;
