@@ -33,19 +33,29 @@ std::array<float, 4> mix(const std::array<float, 4>& a, const std::array<float, 
 // Every corner gets segments + 1 points (one when segments is 0), so two outlines
 // made with the same count pair up point by point.
 std::vector<Vec2> outline(const Rect& box, float radius, int segments) {
+    // Where two corners meet (a pill, a circle) their points must be the very same
+    // numbers: nearly equal ones make hairline triangles that fold over their
+    // neighbours and show as bright dots on translucent shapes.
+    float left = box.left + radius;
+    float right = radius * 2 >= box.width ? left : box.right() - radius;
+    float bottom = box.bottom + radius;
+    float top = radius * 2 >= box.height ? bottom : box.top() - radius;
+    const Vec2 centres[] = {{right, bottom}, {right, top}, {left, top}, {left, bottom}};
+    // The directions at whole quarter turns, exactly.
+    const Vec2 quarters[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     std::vector<Vec2> points;
-    const Vec2 centres[] = {{box.right() - radius, box.bottom + radius},
-                            {box.right() - radius, box.top() - radius},
-                            {box.left + radius, box.top() - radius},
-                            {box.left + radius, box.bottom + radius}};
     for (int corner = 0; corner < 4; ++corner) {
         float start = -kPi / 2 + static_cast<float>(corner) * kPi / 2;
         for (int step = 0; step <= segments; ++step) {
-            float angle = start + (segments == 0 ? 0.0f
-                                                 : static_cast<float>(step) /
-                                                       static_cast<float>(segments) * kPi / 2);
-            points.push_back(centres[corner] +
-                             Vec2{std::cos(angle) * radius, std::sin(angle) * radius});
+            Vec2 direction = quarters[corner];
+            if (step == segments && segments > 0) {
+                direction = quarters[corner + 1];
+            } else if (step > 0) {
+                float angle =
+                    start + static_cast<float>(step) / static_cast<float>(segments) * kPi / 2;
+                direction = {std::cos(angle), std::sin(angle)};
+            }
+            points.push_back(centres[corner] + direction * radius);
         }
     }
     return points;

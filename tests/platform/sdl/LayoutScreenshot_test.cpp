@@ -44,6 +44,22 @@ constexpr const char* kLayout = R"({
   ]
 })";
 
+// Translucent white over black: a pill (the radius is half the height), a circle and
+// a standing pill. Where round corners meet, every pixel must be covered once.
+constexpr const char* kRounded = R"({
+  "name": "Rounded",
+  "fill": true,
+  "components": [{"type": "Image", "color": "#000000"}],
+  "children": [
+    {"name": "Pill", "position": [0, 40], "size": [760, 300],
+     "components": [{"type": "Image", "color": "#ffffff40", "radius": 150}]},
+    {"name": "Circle", "position": [-500, -250], "size": [200, 200],
+     "components": [{"type": "Image", "color": "#ffffff40", "radius": 100}]},
+    {"name": "Standing", "position": [520, -150], "size": [120, 400],
+     "components": [{"type": "Image", "color": "#ffffff40", "radius": 60}]}
+  ]
+})";
+
 const Color kTop{0x20, 0x40, 0x60, 255};
 const Color kBottom{0x00, 0x20, 0x40, 255};
 const Color kRed{255, 0, 0, 255};
@@ -68,6 +84,7 @@ class LayoutScreenshotTest : public ::testing::Test {
                ("casino-layout-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_ / "GUI");
         std::ofstream(dir_ / "GUI" / "Layout.json") << kLayout;
+        std::ofstream(dir_ / "GUI" / "Rounded.json") << kRounded;
         // The fonts come from the packaged resources; the layout has no text.
         std::string error;
         EngineConfig config;
@@ -82,9 +99,9 @@ class LayoutScreenshotTest : public ::testing::Test {
         std::filesystem::remove_all(dir_);
     }
 
-    // Renders the layout, saves the screenshot and decodes it into `shot`.
-    void shoot() {
-        ASSERT_NE(engine_->resources().instantiate("GUI/Layout", engine_->sceneRoot()), nullptr);
+    // Renders a layout, saves the screenshot and decodes it into `shot`.
+    void shoot(const std::string& layout) {
+        ASSERT_NE(engine_->resources().instantiate(layout, engine_->sceneRoot()), nullptr);
         engine_->step(1.0f / 60);
         std::string file = (dir_ / "shot.png").string();
         ASSERT_TRUE(engine_->graphics()->saveScreenshot(file));
@@ -111,7 +128,7 @@ class LayoutScreenshotTest : public ::testing::Test {
 };
 
 TEST_F(LayoutScreenshotTest, EveryViewIsDrawnWhereTheLayoutPutsIt) {
-    shoot();
+    shoot("GUI/Layout");
     ASSERT_EQ(shot_->w, 1280);
     ASSERT_EQ(shot_->h, 720);
 
@@ -161,6 +178,21 @@ TEST_F(LayoutScreenshotTest, EveryViewIsDrawnWhereTheLayoutPutsIt) {
                        static_cast<std::uint8_t>((255 + behind.b) / 2), 255};
         EXPECT_TRUE(OffscreenFixture::near(pixel(940, y), expected))
             << "faded box at row " << y << ": " << pixel(940, y) << " expected " << expected;
+    }
+}
+
+TEST_F(LayoutScreenshotTest, TranslucentRoundedShapesCoverEachPixelOnce) {
+    shoot("GUI/Rounded");
+    const Color once{64, 64, 64, 255};
+    for (auto [x, y] : {std::pair{640, 320}, {140, 610}, {1160, 510}})
+        EXPECT_EQ(pixel(x, y), once) << "inside at " << x << "," << y;
+    int wrong = 0;
+    for (int y = 0; y < shot_->h; ++y) {
+        for (int x = 0; x < shot_->w; ++x) {
+            Color seen = pixel(x, y);
+            if (seen != once && seen != Color{0, 0, 0, 255} && wrong++ < 5)
+                ADD_FAILURE() << "pixel " << x << "," << y << " is " << seen;
+        }
     }
 }
 

@@ -37,6 +37,37 @@ TEST_F(SdlGraphicsDeviceTest, DrawsColouredGeometryWhereItWasPlacedAndBlendsAlph
     EXPECT_EQ(pixel(150, 100), kWhite);
 }
 
+TEST_F(SdlGraphicsDeviceTest, TranslucentShapesSplitAlongAnEdgeThroughPixelCentresShowNoSeam) {
+    // Each box is split along its diagonal, which runs exactly through the centres of
+    // some pixels: every such pixel must be drawn by one of the two halves, once.
+    struct Case {
+        int run, rise;
+    } cases[] = {{61, 15}, {1, 1}, {7, 3}, {3, 1}, {5, 4}, {2, 9}};
+    const Color half{255, 255, 255, 128};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.run) + "/" + std::to_string(c.rise));
+        int steps = std::max(1, 240 / std::max(c.run, c.rise));
+        float width = static_cast<float>(c.run * steps);
+        float height = static_cast<float>(c.rise * steps);
+        float x = 20.5f;
+        float y = 30.5f;
+        std::vector<Vertex> box{{{x, y}, half, {0, 0}},
+                                {{x + width, y}, half, {0, 0}},
+                                {{x + width, y + height}, half, {0, 0}},
+                                {{x, y + height}, half, {0, 0}}};
+        device->beginFrame(Color{0, 0, 0, 255});
+        device->drawTriangles(nullptr, box, {0, 1, 2, 0, 2, 3});
+        device->endFrame();
+        readScreen();
+        Color once = pixel(static_cast<int>(x + width / 2), static_cast<int>(y + 1));
+        for (int step = 1; step < steps; ++step) {
+            int px = static_cast<int>(x + c.run * step);
+            int py = static_cast<int>(y + c.rise * step);
+            EXPECT_EQ(pixel(px, py), once) << "on the diagonal at " << px << "," << py;
+        }
+    }
+}
+
 TEST_F(SdlGraphicsDeviceTest, DrawsTexturesTintedByTheVertexColour) {
     // 2 x 2 texels: red, green / blue, white.
     std::vector<std::uint8_t> rgba{255, 0, 0,   255, 0,   255, 0,   255,
