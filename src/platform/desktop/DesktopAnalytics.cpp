@@ -33,11 +33,13 @@ void DesktopAnalytics::setCollectionEnabled(bool enabled) {
 }
 
 void DesktopAnalytics::setUserId(const std::string& userId) {
-    append({{"type", "user_id"}, {"value", userId}});
+    if (enabled_)
+        append({{"type", "user_id"}, {"value", userId}});
 }
 
 void DesktopAnalytics::setUserProperty(const std::string& name, const std::string& value) {
-    append({{"type", "user_property"}, {"name", name}, {"value", value}});
+    if (enabled_)
+        append({{"type", "user_property"}, {"name", name}, {"value", value}});
 }
 
 void DesktopAnalytics::logEvent(const std::string& name, const std::vector<Parameter>& parameters) {

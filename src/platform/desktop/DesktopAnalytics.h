@@ -10,8 +10,9 @@
 // Analytics on the desktop: every event, user property and user id is appended as one
 // JSON line to analytics.jsonl in the data folder, for example
 //   {"time":"2026-12-23T20:00:00+00:00","type":"event","name":"login","parameters":{}}
-// A file that cannot be written is logged once and the records are dropped; a file
-// whose last line was cut off gets the next record on a fresh line.
+// While collection is off only the switch itself is recorded. A file that cannot be
+// written is logged once and the records are dropped; a file whose last line was cut
+// off gets the next record on a fresh line.
 class DesktopAnalytics : public AnalyticsService {
   public:
     static constexpr const char* kFileName = "analytics.jsonl";

@@ -55,6 +55,7 @@ TEST_F(DesktopBackendTest, AnalyticsAppendsOneJsonRecordPerCall) {
     later.logEvent("spin", {{"bet", 2.5}});
     later.setCollectionEnabled(false);
     later.logEvent("dropped", {});
+    later.setUserId("dropped");
 
     auto lines = jsonLines(readData("analytics.jsonl"));
     ASSERT_EQ(lines.size(), 5u);
