@@ -6,6 +6,8 @@
 #include "platform/LogCapture.h"
 #include "platform/desktop/DesktopAdNetwork.h"
 #include "platform/desktop/DesktopPlacementNetwork.h"
+#include "services/AdConfigs.h"
+#include "services/AdsId.h"
 
 namespace {
 
@@ -73,5 +75,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"MalformedDataFile", "{}", "{\"backend\": ", "not valid JSON"},
         BadSettings{"BackendNotAnObject", "{}", R"({"backend": true})", "backend must be"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The settings the game ships with read without a complaint and give both networks
+// their ids.
+TEST(PackagedAdSettingsTest, ReadCleanlyAndNameEveryUnit) {
+    LogCapture log;
+    EngineConfig config;
+    config.resourceDir = CASINO_RESOURCE_DIR;
+    Engine engine(std::move(config));
+    AdConfigs::Clear();
+    DesktopServices::Settings read = DesktopServices::readSettings(engine, {});
+    const Tavrin::AdsId* ids = AdConfigs::Instance().GetPrimaryAdsId();
+    ASSERT_NE(ids, nullptr);
+    for (const std::string& unit : {ids->banner, ids->instertitial, ids->rewardVideo})
+        EXPECT_NE(unit, Tavrin::AdsId::PLACEHOLDER_UNIT_ID);
+    EXPECT_FALSE(AdConfigs::Instance().GetFallbackAdsId().empty());
+    EXPECT_FALSE(read.primary.noFill);
+    EXPECT_FALSE(read.fallback.noFill);
+    EXPECT_FALSE(read.backendUnavailable);
+    EXPECT_FALSE(log.contains(Log::Level::Error, ""));
+    AdConfigs::Clear();
+}
 
 }  // namespace
