@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the odds engine's card text reader. NextCard may fail only with
 // "Bad hand string" and only at a 1 that ends the text; ValidateHand never fails; a text
-// it accepts parses to that many different cards, which evaluate without reading outside
-// the tables.
+// it accepts parses to that many different cards; any parsed mask evaluates without
+// reading outside the tables.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -61,10 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (valid && Hand::BitCount(mask) != count) {
         __builtin_trap();
     }
-    const int cards = Hand::BitCount(mask);
-    if (cards >= 5 && cards <= 7) {
-        const uint32_t value = Hand::Evaluate(mask, cards);
-        if (Hand::HandType(value) > Hand::StraightFlush) {
+    // Masks of other sizes than the count given get some value, but must not read outside
+    // the tables either.
+    for (int cards : {Hand::BitCount(mask), 7}) {
+        if (Hand::HandType(Hand::Evaluate(mask, cards)) > Hand::StraightFlush) {
             __builtin_trap();
         }
     }

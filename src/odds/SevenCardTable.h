@@ -36,8 +36,8 @@ class SevenCardTable {
     // The flush or straight flush of a suit holding five or more ranks.
     uint32_t flushValue(uint32_t ranks) const { return flushValues[ranks]; }
 
-    // The value of a mask of exactly seven cards (other masks give some value but never
-    // read outside the tables).
+    // The value of a mask of exactly seven cards. Any other mask of the 52 cards gives some
+    // value without reading outside the tables.
     uint32_t evaluate(uint64_t cards) const {
         const uint32_t key = suitKeys[cards & 0x1FFF] + suitKeys[(cards >> 13) & 0x1FFF] +
                              suitKeys[(cards >> 26) & 0x1FFF] + suitKeys[cards >> 39];
@@ -54,9 +54,9 @@ class SevenCardTable {
     static constexpr int kLowCodes = 78125;   // 5^7
     static constexpr int kHighCodes = 15625;  // 5^6
     static constexpr int kMultisets = 49205;  // rank multisets of seven cards
-    // Keys of masks that are not seven cards may land past the last block by at most
-    // one block (no more than C(13, 6) entries).
-    static constexpr int kPadding = 1716;
+    // Keys of masks that are not seven cards may index past the last block, by less than
+    // the 1520 low halves of seven cards.
+    static constexpr int kPadding = 1520;
 
     static const SevenCardTable table;
 
@@ -65,8 +65,10 @@ class SevenCardTable {
 
     std::array<uint32_t, 8192> suitKeys{};
     std::array<uint32_t, 8192> flushValues{};
-    std::array<uint16_t, kLowCodes> lowIndex{};
-    std::array<uint16_t, kHighCodes> highOffset{};
+    // Sized for every key without the flush flag, so no mask reads past them; the entries
+    // of seven-card keys come first.
+    std::array<uint16_t, kLowMask + 1> lowIndex{};
+    std::array<uint16_t, (kFlushFlag >> kHighShift)> highOffset{};
     std::array<uint32_t, kMultisets + kPadding> values{};
 };
 
