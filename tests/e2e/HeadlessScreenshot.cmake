@@ -1,6 +1,7 @@
 # cmake -DCASINO=exe -DWORK_DIR=dir -P HeadlessScreenshot.cmake
 # The documented way to look at the game without a display: a few seconds headless,
 # then a screenshot, which must be a PNG of the whole 1280 x 720 canvas.
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/data)
 set(shot ${WORK_DIR}/out.png)

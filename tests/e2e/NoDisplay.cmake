@@ -1,6 +1,7 @@
 # cmake -DCASINO=exe -DWORK_DIR=dir -P NoDisplay.cmake
 # A window run with no display to open it on: casino must fail and say how to run
 # headless instead.
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/data)
 execute_process(

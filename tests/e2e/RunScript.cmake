@@ -1,10 +1,13 @@
 # cmake -DCASINO=exe -DSCRIPT=file -DWORK_DIR=dir -P RunScript.cmake
 # Runs one UI script headless in a fresh working folder with a fresh data folder.
+cmake_minimum_required(VERSION 3.25)
 foreach(required CASINO SCRIPT WORK_DIR)
     if(NOT DEFINED ${required})
         message(FATAL_ERROR "RunScript.cmake needs -D${required}=...")
     endif()
 endforeach()
+
+cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/data)
@@ -16,8 +19,14 @@ if(first_line MATCHES "^#[ \t]*args:(.*)$")
     separate_arguments(extra_args UNIX_COMMAND "${CMAKE_MATCH_1}")
 endif()
 
+# Seed 1 unless the script picks its own.
+set(seed_args --seed 1)
+if("--seed" IN_LIST extra_args)
+    set(seed_args "")
+endif()
+
 execute_process(
-    COMMAND ${CASINO} --headless --data-dir ${WORK_DIR}/data --seed 1 ${extra_args}
+    COMMAND ${CASINO} --headless --data-dir ${WORK_DIR}/data ${seed_args} ${extra_args}
             --script ${SCRIPT}
     WORKING_DIRECTORY ${WORK_DIR}
     RESULT_VARIABLE status
