@@ -1,5 +1,6 @@
 #include "account/UserData.h"
 
+#include <limits>
 #include <string>
 
 #include "account/AccountManager.h"
@@ -23,7 +24,10 @@ void UserData::CheckDailyReward() {
     const int days = MomentManager::CheckDailyReward(DailyReward.DateLastLogin);
     Log::debug("DAY: " + std::to_string(days));
     if (days == 1) {
-        DailyReward.DayStreak += 1;
+        // A damaged record may hold the largest int; the streak stays there rather
+        // than wrapping to a negative day.
+        if (DailyReward.DayStreak < std::numeric_limits<int>::max())
+            DailyReward.DayStreak += 1;
         DailyReward.IsReward = false;
         UserStatistics.WheelLuckyTicket = UserStatisticsConfigs::TICKET_WHEEL;
     } else if (days >= 2) {

@@ -130,6 +130,17 @@ TEST_F(AccountManagerTest, DamagedMemberKeepsItsDefaultAndTheRestLoads) {
     EXPECT_TRUE(record().FreeReward.IsReward);
 }
 
+TEST_F(AccountManagerTest, AStreakAtTheTopOfItsRangeDoesNotWrap) {
+    storeRecord({{"IsNewAccount", 1},
+                 {"DailyReward",
+                  {{"DateLastLogin", kStart - 30 * kHour},
+                   {"DayStreak", 2147483647},
+                   {"IsReward", true}}}});
+    account().LoadData();
+    EXPECT_EQ(storedRecord()["DailyReward"]["DayStreak"], 2147483647);
+    EXPECT_EQ(storedRecord()["DailyReward"]["IsReward"], false);
+}
+
 TEST_F(AccountManagerTest, NoAdsSavesOnlyWhenItChanges) {
     account().LoadData();
     record().NoAds(0);
