@@ -102,12 +102,13 @@ TEST(HandOdds, CountsEveryOutcomeLikeThePlainLoops) {
 
 TEST(HandOdds, CountsRandomDealsLikeThePlainLoops) {
     std::mt19937_64 random(7331);
+    // By board size; the game asks with three to five, the engine takes one or two too.
 #ifdef NDEBUG
-    const int deals[] = {0, 0, 0, 6, 40, 300};  // by board size
+    const int deals[] = {0, 1, 2, 6, 40, 300};
 #else
     const int deals[] = {0, 0, 0, 1, 8, 60};
 #endif
-    for (int boardCards = 3; boardCards <= 5; ++boardCards) {
+    for (int boardCards = 1; boardCards <= 5; ++boardCards) {
         for (int i = 0; i < deals[boardCards]; ++i) {
             const uint64_t pocket = ReferenceOdds::randomCards(random, 2);
             const uint64_t board = ReferenceOdds::randomCards(random, boardCards, pocket);
