@@ -23,7 +23,8 @@ int runNotificationsCommand(const std::vector<std::string>& args) {
     try {
         app.parse(reversed);
     } catch (const CLI::ParseError& failure) {
-        return app.exit(failure);
+        // Help is a success; any other mistake in the arguments is a usage error.
+        return app.exit(failure) == 0 ? 0 : 2;
     }
 
     std::filesystem::path folder = DataFolder::resolve(dataDir);
