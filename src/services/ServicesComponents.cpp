@@ -1,6 +1,7 @@
 #include "services/ServicesComponents.h"
 
 #include "platform/ComponentRegistry.h"
+#include "services/AdsBannerSample.h"
 #include "services/AdsManager.h"
 #include "services/AdsTestView.h"
 #include "services/CAuthManager.h"
@@ -20,4 +21,5 @@ void ServicesComponents::Register() {
     registry.add<Tavrins::CSocialManager>("CSocialManager");
     registry.add<CloudManagerHost>("CloudManagerHost");
     registry.add<AdsTestView>("AdsTestView");
+    registry.add<AdsBannerSample>("AdsBannerSample");
 }
