@@ -50,6 +50,42 @@ int utf8Length(const std::string& text) {
     }));
 }
 
+// Text is rasterised at the output's density, so a line is drawn texel for texel;
+// at a fraction of a pixel, linear filtering would smear every glyph over two
+// pixels. Each upright quad of the texture's own size is moved onto whole pixels.
+// Scaled or turned text (a dialog growing in) is left as it is.
+void snapToPixels(std::vector<SDL_Vertex>& vertices, int width, int height) {
+    if (vertices.size() % 4 != 0)
+        return;
+    constexpr float kSlack = 0.01f;
+    for (std::size_t quad = 0; quad < vertices.size(); quad += 4) {
+        SDL_Vertex* v = &vertices[quad];
+        float left = std::min({v[0].position.x, v[1].position.x, v[2].position.x, v[3].position.x});
+        float right =
+            std::max({v[0].position.x, v[1].position.x, v[2].position.x, v[3].position.x});
+        float top = std::min({v[0].position.y, v[1].position.y, v[2].position.y, v[3].position.y});
+        float bottom =
+            std::max({v[0].position.y, v[1].position.y, v[2].position.y, v[3].position.y});
+        bool upright = std::all_of(v, v + 4, [&](const SDL_Vertex& p) {
+            bool onSide =
+                std::fabs(p.position.x - left) < kSlack || std::fabs(p.position.x - right) < kSlack;
+            bool onEdge =
+                std::fabs(p.position.y - top) < kSlack || std::fabs(p.position.y - bottom) < kSlack;
+            return onSide && onEdge;
+        });
+        if (!upright || std::fabs(right - left - width) > kSlack ||
+            std::fabs(bottom - top - height) > kSlack) {
+            continue;
+        }
+        float dx = std::round(left) - left;
+        float dy = std::round(top) - top;
+        for (int i = 0; i < 4; ++i) {
+            v[i].position.x += dx;
+            v[i].position.y += dy;
+        }
+    }
+}
+
 // The window's pixels brought to the 1280 x 720 canvas size; frees the source.
 SDL_Surface* scaledToCanvas(SDL_Surface* source) {
     SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(
@@ -337,15 +373,14 @@ void SdlGraphicsDevice::drawTriangles(const Texture* texture, const std::vector<
             warnedForeignTexture_ = true;
             return;
         }
-        if (auto* text = dynamic_cast<const SdlTextTexture*>(own);
-            text && text->density() != density()) {
-            rasterise(*text);
-        }
-        if (own->empty())
-            return;
     }
+    const auto* text = dynamic_cast<const SdlTextTexture*>(own);
+    if (text && text->density() != density())
+        rasterise(*text);
+    if (own && own->empty())
+        return;
     if (!rasterizer_) {
-        drawWithRenderer(own ? own->handle() : nullptr, vertices, indices);
+        drawWithRenderer(own, text != nullptr, vertices, indices);
         return;
     }
     PixelSource source;
@@ -357,7 +392,8 @@ void SdlGraphicsDevice::drawTriangles(const Texture* texture, const std::vector<
     rasterizer_->drawTriangles(own ? &source : nullptr, vertices, indices);
 }
 
-void SdlGraphicsDevice::drawWithRenderer(SDL_Texture* handle, const std::vector<Vertex>& vertices,
+void SdlGraphicsDevice::drawWithRenderer(const SdlTexture* texture, bool snapText,
+                                         const std::vector<Vertex>& vertices,
                                          const std::vector<int>& indices) {
     vertexBuffer_.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -366,6 +402,11 @@ void SdlGraphicsDevice::drawWithRenderer(SDL_Texture* handle, const std::vector<
                                       {in.color.r, in.color.g, in.color.b, in.color.a},
                                       {in.uv.x, in.uv.y}};
     }
+    SDL_Texture* handle = texture ? texture->handle() : nullptr;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    if (snapText && SDL_QueryTexture(handle, nullptr, nullptr, &pixelWidth, &pixelHeight) == 0)
+        snapToPixels(vertexBuffer_, pixelWidth, pixelHeight);
     if (SDL_RenderGeometry(context_->renderer(), handle, vertexBuffer_.data(),
                            static_cast<int>(vertexBuffer_.size()), indices.data(),
                            static_cast<int>(indices.size())) != 0) {

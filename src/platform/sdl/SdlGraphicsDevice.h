@@ -17,6 +17,7 @@ class SdlFonts;
 class SdlRenderContext;
 class SdlTextCache;
 class SdlTextTexture;
+class SdlTexture;
 class SoftwareRasterizer;
 
 struct SdlWindowOptions {
@@ -94,8 +95,9 @@ class SdlGraphicsDevice : public GraphicsDevice {
     bool upload(SDL_Surface* surface, const std::string& what, SDL_Texture*& handle,
                 SDL_Surface*& pixels);
     std::shared_ptr<Texture> makeTexture(SDL_Surface* surface, const std::string& what);
-    void drawWithRenderer(SDL_Texture* handle, const std::vector<Vertex>& vertices,
-                          const std::vector<int>& indices);
+    // snapText: the texture is text made at this density (see snapToPixels).
+    void drawWithRenderer(const SdlTexture* texture, bool snapText,
+                          const std::vector<Vertex>& vertices, const std::vector<int>& indices);
     // What the screen shows, as a 1280 x 720 ARGB surface (the caller frees it).
     SDL_Surface* capture();
     SDL_Surface* readCanvasTarget();
