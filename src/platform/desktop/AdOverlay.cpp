@@ -128,7 +128,7 @@ void AdOverlay::refresh() {
     int seconds = static_cast<int>(std::ceil(std::max(0.0, remaining_)));
     std::string text;
     if (kind_ == Kind::RewardedVideo)
-        text = ranOut_ ? "Reward earned! Close the video to collect it"
+        text = ranOut_ ? "Reward earned! You can close the video"
                        : fmt::format("Reward in {} s", seconds);
     else
         text = remaining_ > 0 ? fmt::format("You can close this ad in {} s", seconds)
