@@ -1,6 +1,11 @@
 // Writes the pre-flop odds source: for every pocket class the half-outcome counts of an
 // exact enumeration against every opponent pair and every five-card board.
 //   casino_precalc_odds [OUTPUT] [--threads N]   (default output: standard output)
+//   casino_precalc_odds --verify [--threads N]
+// --verify recomputes every row by the plain loops over every outcome, one evaluation
+// per hand, and compares it with the fast enumeration (a few minutes on all cores).
+#include <algorithm>
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <cstdio>
@@ -10,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "odds/Hand.h"
@@ -34,6 +40,54 @@ std::string className(int pocketClass) {
         name += Hand::suitchar[first] == Hand::suitchar[second] ? 's' : 'o';
     }
     return name;
+}
+
+// One class by the plain loops: every opponent pair, every five-card board, each hand
+// evaluated.
+PokerOdds::OddsCounts plainRow(int pocketClass) {
+    const uint64_t ours = Hand::Pocket169Table[pocketClass].front();
+    PokerOdds::OddsCounts counts;
+    for (uint64_t opponent : Hand::Hands(0, ours, 2)) {
+        for (uint64_t board : Hand::Hands(0, opponent | ours, 5)) {
+            const uint32_t mine = Hand::Evaluate(board | ours, 7);
+            const uint32_t theirs = Hand::Evaluate(board | opponent, 7);
+            if (mine > theirs) {
+                counts.playerHalves[Hand::HandType(mine)] += 2;
+            } else if (mine == theirs) {
+                ++counts.playerHalves[Hand::HandType(mine)];
+                ++counts.opponentHalves[Hand::HandType(mine)];
+            } else {
+                counts.opponentHalves[Hand::HandType(theirs)] += 2;
+            }
+            ++counts.outcomes;
+        }
+    }
+    return counts;
+}
+
+int verify(const std::vector<PokerOdds::OddsCounts>& rows, unsigned threads) {
+    if (threads == 0) {
+        threads = std::max(1u, std::thread::hardware_concurrency());
+    }
+    std::atomic<int> next = 0;
+    std::atomic<int> mismatches = 0;
+    auto work = [&] {
+        for (int c = next++; c < static_cast<int>(rows.size()); c = next++) {
+            if (plainRow(c) != rows[c]) {
+                std::cerr << className(c) << ": the plain loops disagree\n";
+                ++mismatches;
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (unsigned i = 0; i < threads; ++i) {
+            workers.emplace_back(work);
+        }
+    }
+    std::cerr << rows.size() - mismatches << " of " << rows.size()
+              << " rows equal the plain loops\n";
+    return mismatches == 0 ? 0 : 1;
 }
 
 std::string source(const std::vector<PokerOdds::OddsCounts>& rows) {
@@ -89,14 +143,17 @@ std::string source(const std::vector<PokerOdds::OddsCounts>& rows) {
 int main(int argc, char** argv) {
     std::string output;
     unsigned threads = 0;
+    bool verifying = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--threads" && i + 1 < argc) {
             threads = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (arg == "--verify") {
+            verifying = true;
         } else if (!arg.empty() && arg[0] != '-' && output.empty()) {
             output = arg;
         } else {
-            std::cerr << "usage: casino_precalc_odds [OUTPUT] [--threads N]\n";
+            std::cerr << "usage: casino_precalc_odds [OUTPUT | --verify] [--threads N]\n";
             return 2;
         }
     }
@@ -111,6 +168,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    std::cerr << "169 rows in " << seconds << " s\n";
+    if (verifying) {
+        return verify(rows, threads);
+    }
     const std::string text = source(rows);
     if (output.empty()) {
         std::cout << text;
@@ -122,6 +183,5 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::cerr << "169 rows in " << seconds << " s\n";
     return 0;
 }
