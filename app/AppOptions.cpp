@@ -33,6 +33,8 @@ std::variant<AppOptions, int> AppOptions::parse(int argc, char** argv) {
     app.add_option("--scene", options.scene,
                    "Start at this scene instead of \"Loading\" (e.g. Demo/Loading)")
         ->capture_default_str();
+    app.add_flag("--check-resources", options.checkResources,
+                 "Check that every scene and template builds and binds, then exit");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -16,6 +16,7 @@
 #include "platform/PhoneServices.h"
 #include "platform/SceneManager.h"
 #include "platform/ScriptDriver.h"
+#include "platform/TemplateLoader.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlGraphicsDevice.h"
@@ -67,10 +68,15 @@ EngineConfig baseConfig(const AppOptions& options, const std::string& resources)
     return config;
 }
 
-void startGame(Engine& engine, const AppOptions& options) {
+// Everything the game's scenes and templates name, made known to the engine.
+void prepareGame(Engine& engine, const AppOptions& options) {
     registerBuiltinComponents();
     registerGameBehaviours(options);
     installPhoneServices(engine, options);
+}
+
+void startGame(Engine& engine, const AppOptions& options) {
+    prepareGame(engine, options);
     engine.scenes().loadNow(options.scene);
 }
 
@@ -124,6 +130,29 @@ int runHeadless(const AppOptions& options) {
         driver.stepFrames(framesFor(*options.seconds));
     }
     return saveScreenshot(engine, options.screenshot) ? 0 : 1;
+}
+
+// Every scene and template under resources/, built with the game's components but
+// never shown: what does not build or bind is listed, and the run fails.
+int checkResources(const AppOptions& options) {
+    const std::string resources = resourceDir();
+    EngineConfig config;
+    config.resourceDir = resources;
+    Engine engine(std::move(config));
+    PhoneServicesGuard services;
+    prepareGame(engine, options);
+    auto problems = TemplateLoader(engine.resources()).validateAll();
+    for (const auto& problem : problems)
+        std::cerr << "casino: " << problem << std::endl;
+    if (!problems.empty()) {
+        std::cerr << "casino: " << problems.size()
+                  << (problems.size() == 1 ? " problem" : " problems") << " in " << resources
+                  << std::endl;
+        return 1;
+    }
+    std::cout << "casino: every scene and template in " << resources << " builds and binds"
+              << std::endl;
+    return 0;
 }
 
 std::unique_ptr<AudioDevice> windowAudio() {
@@ -187,5 +216,7 @@ int runGame(int argc, char** argv) {
     const AppOptions& options = std::get<AppOptions>(parsed);
     AppOptions::setCurrent(options);
     Log::connectRuleLog();
+    if (options.checkResources)
+        return checkResources(options);
     return options.headless ? runHeadless(options) : runWindow(options);
 }
