@@ -1,5 +1,6 @@
-// Run a release build: casino_odds_bench --benchmark_filter=... (the full table takes
-// about a minute of all cores per repetition).
+// Odds queries per street (each iteration one query, cycling through a fixed set of
+// pockets and boards), the pre-flop look-up, every seven-card hand through the seven-card
+// call, and the whole pre-flop table on all cores. Run from a release build.
 #include <benchmark/benchmark.h>
 
 #include <array>

@@ -59,7 +59,7 @@ TEST(PreCalcOdds, StoredRowsEqualAFreshEnumeration) {
     }
 }
 
-TEST(PreCalcOdds, PocketAcesRowsMatchTheirPublishedFigures) {
+TEST(PreCalcOdds, PocketAcesRowsMatchTheKnownFigures) {
     const Row player = {0,        0.286740, 0.337632, 0.107630, 0.008712,
                         0.018601, 0.084224, 0.008406, 0.000092};
     const Row opponent = {0,        0.000176, 0.032641, 0.029180, 0.045154,
