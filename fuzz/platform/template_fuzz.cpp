@@ -1,0 +1,59 @@
+// Feeds arbitrary text to the template and scene loader as a file beside the packaged
+// templates, builds it every way the game can (template, scene, validation), then runs
+// and draws two frames of whatever was built, so views, components and bound fields
+// made from hostile values go through their lifecycle and the drawing code too.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "FuzzWorkspace.h"
+#include "platform/BuiltinComponents.h"
+#include "platform/Engine.h"
+#include "platform/Ref.h"
+#include "platform/TemplateLoader.h"
+#include "platform/View.h"
+
+namespace {
+
+constexpr const char* kPath = "FuzzInput";
+
+FuzzWorkspace& workspace() {
+    static FuzzWorkspace instance({.packagedResources = true, .drawing = true});
+    return instance;
+}
+
+void clearScene(Engine& engine) {
+    std::vector<Ref<View>> roots;
+    for (size_t i = 0; i < engine.sceneRoot().childCount(); ++i)
+        roots.emplace_back(engine.sceneRoot().child(i));
+    for (const auto& root : roots) {
+        if (root)
+            root->destroy();
+    }
+    engine.step(0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    registerBuiltinComponents();
+    workspace();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzWorkspace& space = workspace();
+    Engine& engine = space.engine();
+    space.writeResource(std::string(kPath) + ".json",
+                        std::string_view(reinterpret_cast<const char*>(data), size));
+
+    TemplateLoader loader(engine.resources());
+    loader.instantiate(kPath, engine.sceneRoot());
+    loader.buildScene(kPath, engine.sceneRoot());
+    loader.validate(kPath);
+    engine.step(1.0f / 60.0f);
+    engine.step(1.0f / 60.0f);
+    clearScene(engine);
+    return 0;
+}
