@@ -252,10 +252,34 @@ void DrawContext::emitPolygon(const Polygon& polygon) {
                     toByte(corner.color[3] * alpha)};
         vertices_.push_back({toScreen(corner.position), color, corner.uv});
     }
-    for (size_t i = 1; i + 1 < polygon.size(); ++i) {
-        indices_.push_back(first);
-        indices_.push_back(first + static_cast<int>(i));
-        indices_.push_back(first + static_cast<int>(i) + 1);
+    // A strip from the top corner down, not a fan: each triangle spans only the rows
+    // between two corners, so a software rasteriser walks each row of the shape about
+    // twice instead of once per triangle. Every polygon drawn here is convex.
+    int count = static_cast<int>(polygon.size());
+    auto y = [&](int i) { return vertices_[static_cast<size_t>(first + i)].position.y; };
+    int top = 0;
+    for (int i = 1; i < count; ++i) {
+        if (y(i) < y(top))
+            top = i;
+    }
+    auto triangle = [&](int a, int b, int c) {
+        indices_.push_back(first + a);
+        indices_.push_back(first + b);
+        indices_.push_back(first + c);
+    };
+    int forward = (top + 1) % count;
+    int backward = (top + count - 1) % count;
+    triangle(top, forward, backward);
+    for (int made = 1; made < count - 2; ++made) {
+        int next = (forward + 1) % count;
+        int previous = (backward + count - 1) % count;
+        if (y(next) <= y(previous)) {
+            triangle(forward, next, backward);
+            forward = next;
+        } else {
+            triangle(forward, previous, backward);
+            backward = previous;
+        }
     }
 }
 
