@@ -1,34 +1,13 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "support/CasinoRun.h"
+
 namespace {
-
-struct CommandRun {
-    std::string out;
-    int status;
-};
-
-// Runs the casino program through the shell and collects its standard output.
-CommandRun runCasino(const std::string& arguments) {
-    const std::string command = std::string("'") + CASINO_EXE + "' " + arguments;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return {"", -1};
-    }
-    CommandRun run;
-    char buffer[512];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        run.out.append(buffer, n);
-    }
-    const int wait = pclose(pipe);
-    run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-    return run;
-}
 
 TEST(RankCommandTest, RanksOneHandOrTwoHandsAgainstEachOther) {
     struct Case {
@@ -58,11 +37,11 @@ TEST(RankCommandTest, RanksOneHandOrTwoHandsAgainstEachOther) {
         {"rank '\"hi\"'", "{\"error\":\"unknown card: \\\"hi\\\"\"}\n", 2},
     };
     for (const Case& c : cases) {
-        const CommandRun run = runCasino(c.arguments);
+        const CasinoRun run = runCasino(c.arguments);
         EXPECT_EQ(run.out, c.out) << c.arguments;
         EXPECT_EQ(run.status, c.status) << c.arguments;
     }
-    const CommandRun usage = runCasino("rank");
+    const CasinoRun usage = runCasino("rank");
     EXPECT_EQ(usage.status, 2);
     EXPECT_NE(usage.out.find("\"error\":\"usage:"), std::string::npos) << usage.out;
 }
@@ -74,7 +53,7 @@ TEST(RankCommandTest, StdinGivesOneObjectPerLineAndKeepsGoingPastBadLines) {
                             "9♠ 9♥ 9♦ 9♣ 2♠ | 9♠ 9♥ 9♦ 9♣ 3♠\n"
                             "A♠ Z♠\n"
                             "2♠ 3♠ | 4♠ 4♥\r\n";
-    const CommandRun run = runCasino("rank --stdin < '" + input.string() + "'");
+    const CasinoRun run = runCasino("rank --stdin < '" + input.string() + "'");
     std::filesystem::remove(input);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,

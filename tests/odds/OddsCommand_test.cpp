@@ -1,33 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/CasinoRun.h"
+
 namespace {
-
-struct CommandRun {
-    std::string out;
-    int status;
-};
-
-// Runs the casino program through the shell and collects its standard output.
-CommandRun runCasino(const std::string& arguments) {
-    const std::string command = std::string("'") + CASINO_EXE + "' " + arguments;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return {"", -1};
-    }
-    CommandRun run;
-    char buffer[512];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        run.out.append(buffer, n);
-    }
-    const int wait = pclose(pipe);
-    run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-    return run;
-}
 
 TEST(OddsCommandTest, PrintsTheOddsOfTheBotsCardText) {
     struct Case {
@@ -45,7 +24,7 @@ TEST(OddsCommandTest, PrintsTheOddsOfTheBotsCardText) {
         {"odds 'A♠ A♥' 'K♦ 7♣ 2♥'", 1070190, -1, -1},
     };
     for (const Case& c : cases) {
-        const CommandRun run = runCasino(c.arguments);
+        const CasinoRun run = runCasino(c.arguments);
         ASSERT_EQ(run.status, 0) << c.arguments << ": " << run.out;
         const nlohmann::json json = nlohmann::json::parse(run.out);
         EXPECT_EQ(json["outcomes"], c.outcomes) << c.arguments;
@@ -86,7 +65,7 @@ TEST(OddsCommandTest, RefusesWhatTheEngineRefuses) {
         {"odds a b c", "usage: casino odds \"POCKET\" [\"BOARD\"]"},
     };
     for (const Case& c : cases) {
-        const CommandRun run = runCasino(c.arguments);
+        const CasinoRun run = runCasino(c.arguments);
         EXPECT_EQ(run.status, 2) << c.arguments;
         const nlohmann::json expected = {{"error", c.error}};
         EXPECT_EQ(run.out, expected.dump() + "\n") << c.arguments;
