@@ -4,6 +4,7 @@
 #include "account/UserProfile.h"
 #include "platform/ComponentRegistry.h"
 #include "services/AdsManager.h"
+#include "services/CloudManagerHost.h"
 #include "shell/CustomDropdown.h"
 #include "shell/CustomDropdownItem.h"
 #include "shell/HomeScene.h"
@@ -34,4 +35,5 @@ void StartupComponents::Register() {
     registry.add<UserProfile>("UserProfile");
     registry.add<BotManager>("BotManager");
     registry.add<AdsManager>("AdsManager");
+    registry.add<CloudManagerHost>("CloudManagerHost");
 }
