@@ -15,7 +15,7 @@ std::variant<AppOptions, int> AppOptions::parse(int argc, char** argv) {
     AppOptions options;
     CLI::App app(
         "Casino: Texas Hold'em, tournaments, slots, blackjack and baccarat.\n"
-        "Subcommands: casino rank ..., casino odds ...",
+        "Subcommands: casino rank ..., casino odds ..., casino notifications ...",
         "casino");
     app.add_option("--data-dir", options.dataDir, "Folder of the saves (default: XDG data)");
     app.add_option("--seed", options.seed, "Seed of the game's random numbers");
