@@ -1,18 +1,26 @@
 // Feeds arbitrary text to the JSON settings loaders as the files they read: the ad
 // settings asset (the game's record and the desktop networks' record), the desktop
-// services file in the data folder and the store settings. Whatever the text, the
-// desktop networks must end up with waits inside the range they accept.
+// services file and the remote configuration in the data folder, and the store
+// settings. Whatever the text, the desktop networks must end up with waits inside the
+// range they accept, and the advert count must stay the stored one when the remote
+// values do not name it.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "FuzzWorkspace.h"
+#include "platform/Engine.h"
+#include "platform/KeyValueStore.h"
+#include "platform/desktop/DesktopRemoteConfig.h"
 #include "platform/desktop/DesktopServices.h"
 #include "services/AdConfigs.h"
+#include "services/CRemoteConfigManager.h"
 #include "shell/StoreSettings.h"
 
 namespace {
+
+constexpr int kStoredCount = 4;
 
 FuzzWorkspace& workspace() {
     static FuzzWorkspace instance({});
@@ -41,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     space.writeResource(std::string(AdConfigs::RESOURCE_PATH) + ".json", text);
     space.writeResource(std::string(StoreSettings::kPath) + ".json", text);
     space.writeData(DesktopServices::kSettingsFile, text);
+    space.writeData(DesktopRemoteConfig::kFileName, text);
 
     AdConfigs::Clear();
     AdConfigs::Instance().GetPrimaryAdsId();
@@ -51,5 +60,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
 
     StoreSettings::Load().detailsLink();
+
+    KeyValueStore& store = space.engine().store();
+    store.setInt(CRemoteConfigManager::KEY_COUNT_ADS, kStoredCount);
+    DesktopRemoteConfig remote(space.dataDir());
+    remote.fetch(0, {});
+    remote.activate({});
+    CRemoteConfigManager::ResetClassState();
+    CRemoteConfigManager::LoadRemoteConfig(&remote);
+    const bool counted = remote.value(CRemoteConfigManager::KEY_COUNT_ADS).has_value();
+    if (!counted && CRemoteConfigManager::CountAds() != kStoredCount)
+        __builtin_trap();
     return 0;
 }
