@@ -1,7 +1,8 @@
 // Feeds arbitrary text to the template and scene loader as a file beside the packaged
-// templates, builds it every way the game can (template, scene, validation), then runs
-// and draws two frames of whatever was built, so views, components and bound fields
-// made from hostile values go through their lifecycle and the drawing code too.
+// templates, builds it every way the game can (template, scene, validation), then plays
+// a press, drag, wheel turn and some typing at the centre of the canvas, where views sit
+// by default, drawing every frame: views, components and bound fields made from hostile
+// values go through their lifecycle, input handling and drawing too.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "FuzzWorkspace.h"
 #include "platform/BuiltinComponents.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Ref.h"
 #include "platform/TemplateLoader.h"
 #include "platform/View.h"
@@ -17,6 +19,7 @@
 namespace {
 
 constexpr const char* kPath = "FuzzInput";
+constexpr float kFrame = 1.0f / 60.0f;
 
 FuzzWorkspace& workspace() {
     static FuzzWorkspace instance({.packagedResources = true, .drawing = true});
@@ -32,6 +35,24 @@ void clearScene(Engine& engine) {
             root->destroy();
     }
     engine.step(0);
+}
+
+void playGestures(Engine& engine) {
+    Input& input = engine.input();
+    input.pointerDown({0, 0});
+    engine.step(kFrame);
+    input.pointerMove({40, -30});
+    engine.step(kFrame);
+    input.pointerUp({40, -30});
+    input.wheel({0, 0}, 3);
+    engine.step(kFrame);
+    input.pointerDown({0, 0});
+    input.pointerUp({0, 0});
+    input.textInput("Ab9 \u2660");
+    input.keyDown(Key::Backspace);
+    input.keyDown(Key::Left);
+    input.keyDown(Key::Enter);
+    engine.step(kFrame);
 }
 
 }  // namespace
@@ -52,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     loader.instantiate(kPath, engine.sceneRoot());
     loader.buildScene(kPath, engine.sceneRoot());
     loader.validate(kPath);
-    engine.step(1.0f / 60.0f);
-    engine.step(1.0f / 60.0f);
+    engine.step(kFrame);
+    playGestures(engine);
     clearScene(engine);
     return 0;
 }
