@@ -26,6 +26,9 @@ struct SequenceScheduler::Run {
     double wakeTime = 0;
     std::uint64_t wakeFrame = 0;
     std::function<bool()> predicate;
+    // The resume pass that was under way when it last suspended (or the last one
+    // before that); only later passes may resume it.
+    std::uint64_t suspendedInPass = 0;
     bool executing = false;
     bool stopped = false;
 
@@ -53,6 +56,7 @@ SequenceId SequenceScheduler::start(Behaviour* owner, Sequence sequence) {
     run->ownerKey = owner;
     run->root = handle;
     run->resumeAt = handle;
+    run->suspendedInPass = pass_;
     runs_.push_back(std::move(run));
     Run& started = *runs_.back();
     SequenceId id = started.id;
@@ -93,11 +97,18 @@ void SequenceScheduler::beginFrame(double now) {
     ++frame_;
 }
 
+bool SequenceScheduler::waitedBeforePass(const Run* run) const {
+    return run && !run->stopped && !run->executing && run->suspendedInPass < pass_;
+}
+
 void SequenceScheduler::resumeTimed() {
-    // Runs started while we walk are appended; they wait for their own conditions.
+    // Runs that start or suspend again during the pass wait for a later one, so none
+    // takes two steps in one pass.
+    ++pass_;
+    walking_ = true;
     for (size_t i = 0; i < runs_.size(); ++i) {
         Run* run = runs_[i].get();
-        if (!run || run->stopped || run->executing)
+        if (!waitedBeforePass(run))
             continue;
         bool due = false;
         switch (run->kind) {
@@ -113,19 +124,22 @@ void SequenceScheduler::resumeTimed() {
             case WakeKind::EndOfFrame:
                 break;
         }
-        if (due)
+        if (due && runs_[i])  // a condition may have stopped it
             resume(*runs_[i]);
     }
+    walking_ = false;
     sweep();
 }
 
 void SequenceScheduler::resumeEndOfFrame() {
+    ++pass_;
+    walking_ = true;
     for (size_t i = 0; i < runs_.size(); ++i) {
         Run* run = runs_[i].get();
-        if (run && !run->stopped && !run->executing && run->kind == WakeKind::EndOfFrame) {
+        if (waitedBeforePass(run) && run->kind == WakeKind::EndOfFrame)
             resume(*run);
-        }
     }
+    walking_ = false;
     sweep();
 }
 
@@ -138,6 +152,7 @@ void SequenceScheduler::suspendCurrent(std::coroutine_handle<> at, WakeKind kind
     current_->wakeTime = now_ + seconds;
     current_->wakeFrame = frame_ + 1;
     current_->predicate = std::move(predicate);
+    current_->suspendedInPass = pass_;
 }
 
 void SequenceScheduler::resume(Run& run) {
@@ -177,7 +192,8 @@ void SequenceScheduler::sweep() {
         if (run && run->stopped && !run->executing)
             run.reset();
     }
-    if (!anyRunning) {
+    // Slots stay put while a pass walks them by index.
+    if (!anyRunning && !walking_) {
         runs_.erase(std::remove(runs_.begin(), runs_.end(), nullptr), runs_.end());
     }
 }

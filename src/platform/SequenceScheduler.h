@@ -32,7 +32,8 @@ class SequenceScheduler {
 
     // Starts frame number n at game time now (seconds since the engine started).
     void beginFrame(double now);
-    // Resumes what waits for time, the next frame or a condition.
+    // Resumes what waits for time, the next frame or a condition. Each pass resumes
+    // only what was waiting when it began.
     void resumeTimed();
     void resumeEndOfFrame();
 
@@ -47,6 +48,7 @@ class SequenceScheduler {
   private:
     struct Run;
     void resume(Run& run);
+    bool waitedBeforePass(const Run* run) const;
     void finishIfDone(size_t index);
     void sweep();
 
@@ -54,5 +56,7 @@ class SequenceScheduler {
     SequenceId nextId_ = 1;
     double now_ = 0;
     std::uint64_t frame_ = 0;
+    std::uint64_t pass_ = 0;
+    bool walking_ = false;
     Run* current_ = nullptr;
 };

@@ -76,6 +76,41 @@ Sequence catching() {
     }
 }
 
+// One kind of wait, awaited by a sequence that a resume pass of that kind starts.
+struct WaitKind {
+    const char* name;
+    Sequence (*wait)();
+};
+
+Sequence awaitEndOfFrame() {
+    co_await EndOfFrame();
+}
+
+Sequence awaitNextFrame() {
+    co_await NextFrame();
+}
+
+Sequence awaitNoTime() {
+    co_await Wait{0};
+}
+
+// False when first asked (before suspending), true from then on.
+Sequence awaitSecondAsk() {
+    int asked = 0;
+    co_await WaitUntil{[&asked] { return ++asked > 1; }};
+}
+
+Sequence noteAroundWait(Runner* runner, WaitKind kind) {
+    note("child", "begin " + std::to_string(runner->frame));
+    co_await kind.wait();
+    note("child", "end " + std::to_string(runner->frame));
+}
+
+Sequence startChildAfterWait(Runner* runner, WaitKind kind) {
+    co_await kind.wait();
+    runner->startSequence(noteAroundWait(runner, kind));
+}
+
 }  // namespace
 
 TEST_F(SequenceTest, WaitEndsAfterTheWholeNumberOfFramesAtSixtyAFrame) {
@@ -149,4 +184,22 @@ TEST_F(SequenceTest, AFailureInANestedSequenceReachesTheOuterOne) {
     step(2);
     EXPECT_THAT(journal(), ElementsAre("outer:caught inner broke"));
     EXPECT_EQ(engine->sequences().runningCount(), 0u);
+}
+
+// A resume pass goes over what was waiting when it began: a sequence started by one
+// it resumes (or the same one waiting again) is due in a later pass, never the same.
+TEST_F(SequenceTest, WhatAPassStartsWaitsForTheNextPassOfItsKind) {
+    const WaitKind kinds[] = {{"end of frame", awaitEndOfFrame},
+                              {"next frame", awaitNextFrame},
+                              {"no time", awaitNoTime},
+                              {"condition", awaitSecondAsk}};
+    for (const WaitKind& kind : kinds) {
+        journal().clear();
+        int frame = runner->frame;
+        runner->startSequence(startChildAfterWait(runner, kind));
+        step(3);
+        EXPECT_THAT(journal(), ElementsAre("child:begin " + std::to_string(frame + 1),
+                                           "child:end " + std::to_string(frame + 2)))
+            << kind.name;
+    }
 }
