@@ -5,6 +5,7 @@
 // values go through their lifecycle, input handling and drawing too.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
