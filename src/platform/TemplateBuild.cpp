@@ -204,7 +204,7 @@ void TemplateBuild::applyViewFields(View& view, const json& node, size_t scope) 
             continue;
         const auto& fields = viewFields();
         auto field = std::find_if(fields.begin(), fields.end(),
-                                  [&](const ViewField& f) { return key == f.name; });
+                                  [&name = key](const ViewField& f) { return name == f.name; });
         if (field == fields.end()) {
             report(scope, &view, "field \"" + key + "\"", "not a view field");
         } else if (!field->apply(view, value)) {

@@ -89,7 +89,8 @@ void TreeRenderer::drawComponents(View& view) {
         try {
             component->draw(context_);
         } catch (const std::exception& error) {
-            Log::error("Drawing {} on {} failed: {}", demangledTypeName(typeid(*component)),
+            const Component& failed = *component;
+            Log::error("Drawing {} on {} failed: {}", demangledTypeName(typeid(failed)),
                        view.path(), error.what());
         }
         // A component may move the context for its own parts; the next one starts clean.

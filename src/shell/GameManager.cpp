@@ -102,7 +102,7 @@ void GameManager::OnLoadScene(const std::string& sceneName, std::any) {
 }
 
 Sequence GameManager::LoadSceneAfterDelay(std::string sceneName) {
-    co_await Wait(kSceneChangeDelay);
+    co_await Wait{kSceneChangeDelay};
     Engine::current().scenes().loadScene(sceneName);
 }
 
