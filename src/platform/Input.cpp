@@ -200,7 +200,7 @@ void Input::handle(const WheelEvent& event) {
 }
 
 void Input::handle(const TextEvent& event) {
-    if (KeyboardHandler* handler = focused()) {
+    if (KeyboardHandler* handler = reachableField()) {
         guardedKeyboard("text input", [&] {
             handler->onTextInput(event.utf8);
             return true;
@@ -209,9 +209,14 @@ void Input::handle(const TextEvent& event) {
 }
 
 void Input::handle(const KeyEvent& event) {
-    KeyboardHandler* handler = focused();
-    if (handler && guardedKeyboard("key", [&] { return handler->onKey(event.key); }))
+    KeyboardHandler* field = reachableField();
+    if (field && guardedKeyboard("key", [&] { return field->onKey(event.key); }))
         return;
+    if (const KeyCatcher* catcher = topCatcher()) {
+        KeyboardHandler* handler = catcher->handler;
+        if (guardedKeyboard("key catcher", [&] { return handler->onKey(event.key); }))
+            return;
+    }
     pressed_.insert(event.key);
     if (event.key == Key::Escape)
         pressed_.insert(Key::Back);
@@ -245,6 +250,37 @@ void Input::clearFocus() {
 
 KeyboardHandler* Input::focused() const {
     return focusOwner_ && focusOwner_->isActiveAndEnabled() ? focused_ : nullptr;
+}
+
+void Input::addKeyCatcher(KeyboardHandler* handler, Component* owner) {
+    if (!handler || !owner)
+        return;
+    removeKeyCatcher(owner);
+    catchers_.push_back({handler, owner});
+}
+
+void Input::removeKeyCatcher(const Component* owner) {
+    std::erase_if(catchers_, [owner](const KeyCatcher& catcher) {
+        return !catcher.owner || catcher.owner.get() == owner;
+    });
+}
+
+const Input::KeyCatcher* Input::topCatcher() const {
+    for (auto it = catchers_.rbegin(); it != catchers_.rend(); ++it) {
+        if (it->owner && it->owner->isActiveAndEnabled())
+            return &*it;
+    }
+    return nullptr;
+}
+
+KeyboardHandler* Input::reachableField() const {
+    KeyboardHandler* field = focused();
+    const KeyCatcher* catcher = topCatcher();
+    if (!field || !catcher)
+        return field;
+    const View& modal = catcher->owner->view();
+    const View& fieldView = focusOwner_->view();
+    return &modal == &fieldView || modal.isAncestorOf(&fieldView) ? field : nullptr;
 }
 
 void Input::dropStaleFocus() {

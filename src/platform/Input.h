@@ -62,6 +62,14 @@ class Input {
     void clearFocus();
     KeyboardHandler* focused() const;
 
+    // Key catchers stand for something modal drawn over the rest (a full-screen
+    // advert). Key presses go to the newest catcher whose owner is active and enabled
+    // before anything else; what it uses is not reported by wasPressed that frame.
+    // A focused field outside the catcher's view is covered: it gets neither keys
+    // nor text until the catcher goes away.
+    void addKeyCatcher(KeyboardHandler* handler, Component* owner);
+    void removeKeyCatcher(const Component* owner);
+
     // Dragging starts once the pointer has moved this far from where it went down.
     static constexpr float kDragThreshold = 8.0f;
 
@@ -122,6 +130,13 @@ class Input {
     // The call on one component when it is still alive and active.
     static bool deliver(const Ref<Component>& component, const HandlerCall& call);
     void dropStaleFocus();
+    struct KeyCatcher {
+        KeyboardHandler* handler;
+        Ref<Component> owner;
+    };
+    const KeyCatcher* topCatcher() const;
+    // The focused field when no catcher covers it.
+    KeyboardHandler* reachableField() const;
 
     View& sceneRoot_;
     View& keptRoot_;
@@ -130,4 +145,5 @@ class Input {
     std::set<Key> pressed_;
     KeyboardHandler* focused_ = nullptr;
     Ref<Component> focusOwner_;
+    std::vector<KeyCatcher> catchers_;
 };

@@ -152,8 +152,23 @@ void AdOverlay::update(float dt) {
         finish();
     }
     refresh();
-    if (canClose() && Engine::current().input().wasPressed(Key::Back))
-        close();
+}
+
+bool AdOverlay::onKey(Key key) {
+    if (key != Key::Back && key != Key::Escape)
+        return false;
+    close();
+    return true;
+}
+
+void AdOverlay::onEnable() {
+    if (Engine::hasCurrent())
+        Engine::current().input().addKeyCatcher(this, this);
+}
+
+void AdOverlay::onDisable() {
+    if (Engine::hasCurrent())
+        Engine::current().input().removeKeyCatcher(this);
 }
 
 void AdOverlay::finish() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/KeyboardHandler.h"
 #include "platform/Ref.h"
 
 class Button;
@@ -15,11 +16,12 @@ class View;
 // drawn and hit above everything else, dialogs included. An interstitial counts down
 // and only then offers its close button; a rewarded video runs for its length with a
 // progress bar, and its close button (or the back key) ends it at any time, early
-// ones without the reward.
+// ones without the reward. While it is up it takes the back key (see
+// Input::addKeyCatcher), so nothing beneath reacts to it, not even during a countdown.
 //
 // Views, for scripts: "AdOverlay/Panel/Countdown" (the remaining time or the result),
 // "AdOverlay/Panel/Close" (the close button).
-class AdOverlay : public Behaviour {
+class AdOverlay : public Behaviour, public KeyboardHandler {
   public:
     enum class Kind { Interstitial, RewardedVideo };
 
@@ -46,8 +48,13 @@ class AdOverlay : public Behaviour {
     double remaining() const { return remaining_; }
     bool canClose() const;
 
+    void onTextInput(const std::string&) override {}
+    bool onKey(Key key) override;
+
   protected:
     void update(float dt) override;
+    void onEnable() override;
+    void onDisable() override;
     void onDestroy() override;
 
   private:

@@ -47,6 +47,19 @@ class Field : public Component, public KeyboardHandler {
     bool onKey(Key key) override { return key == Key::Enter || key == Key::Backspace; }
 };
 
+// Takes the back key, as a modal overlay does.
+class Catcher : public Behaviour, public KeyboardHandler {
+  public:
+    std::string tag = "catcher";
+    void onTextInput(const std::string&) override {}
+    bool onKey(Key key) override {
+        if (key != Key::Escape && key != Key::Back)
+            return false;
+        note(tag, "caught");
+        return true;
+    }
+};
+
 }  // namespace
 
 TEST_F(InputTest, TheFrontMostViewUnderThePointerGetsTheClick) {
@@ -241,4 +254,83 @@ TEST_F(InputTest, AFieldThatGoesAwayLosesTheFocus) {
     EXPECT_EQ(input().focused(), nullptr);
     input().textInput("x");
     step();  // nothing reaches the dead field
+}
+
+TEST_F(InputTest, TheNewestLiveKeyCatcherTakesTheBackKeyBeforeAnyReader) {
+    auto catcher = [&](const std::string& tag) {
+        auto* made = addView(tag)->addComponent<Catcher>();
+        made->tag = tag;
+        input().addKeyCatcher(made, made);
+        return made;
+    };
+    Catcher* low = catcher("low");
+    Catcher* high = catcher("high");
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        Key key;
+        std::vector<std::string> caught;
+    };
+    const Case cases[] = {
+        {"newest first", [] {}, Key::Escape, {"high:caught"}},
+        {"the Android back button too", [] {}, Key::Back, {"high:caught"}},
+        {"a key it does not use", [] {}, Key::Enter, {}},
+        {"newest disabled", [&] { high->setEnabled(false); }, Key::Escape, {"low:caught"}},
+        {"newest removed, enabled again",
+         [&] {
+             high->setEnabled(true);
+             input().removeKeyCatcher(high);
+         },
+         Key::Escape,
+         {"low:caught"}},
+        {"older one inactive", [&] { low->view().setActive(false); }, Key::Escape, {}},
+        {"older one destroyed",
+         [&] {
+             low->view().setActive(true);
+             low->view().destroy();
+         },
+         Key::Escape,
+         {}},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        journal().clear();
+        input().keyDown(c.key);
+        step();
+        EXPECT_EQ(journal(), c.caught) << c.name;
+        // A caught key is gone for everyone else; an uncaught one is polled as usual.
+        EXPECT_EQ(input().wasPressed(c.key), c.caught.empty()) << c.name;
+        EXPECT_EQ(input().wasPressed(Key::Back), c.caught.empty() && c.key != Key::Enter) << c.name;
+    }
+}
+
+TEST_F(InputTest, AKeyCatcherCoversAFocusedFieldOutsideItsView) {
+    auto* beneath = addView("Beneath")->addComponent<Field>();
+    auto* modal = addView("Modal")->addComponent<Catcher>();
+    auto* inside = addView("Field", &modal->view())->addComponent<Field>();
+    input().addKeyCatcher(modal, modal);
+
+    input().focus(beneath, beneath);
+    input().textInput("hidden");
+    input().keyDown(Key::Enter);
+    input().keyDown(Key::Escape);
+    step();
+    EXPECT_EQ(beneath->text, "");
+    EXPECT_TRUE(input().wasPressed(Key::Enter));  // not the covered field's
+    EXPECT_FALSE(input().wasPressed(Key::Back));
+    EXPECT_NE(std::find(journal().begin(), journal().end(), "catcher:caught"), journal().end());
+
+    input().focus(inside, inside);
+    input().textInput("shown");
+    input().keyDown(Key::Enter);
+    step();
+    EXPECT_EQ(inside->text, "shown");
+    EXPECT_FALSE(input().wasPressed(Key::Enter));
+
+    // Once the catcher has gone the field beneath is reachable again.
+    modal->view().destroy();
+    input().focus(beneath, beneath);
+    input().textInput("back");
+    step();
+    EXPECT_EQ(beneath->text, "back");
 }

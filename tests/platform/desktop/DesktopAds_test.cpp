@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DesktopFixture.h"
+#include "platform/Behaviour.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/SceneManager.h"
@@ -117,6 +118,54 @@ TEST_F(DesktopAdsTest, AnInterstitialCoversEverythingAndClosesOnlyAfterItsCountd
     EXPECT_FALSE(ad->isShowing());
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"opened", "closed"}));
 }
+
+// Counts the back key as a scene beneath the advert reads it (updated before it).
+class BackReader : public Behaviour {
+  public:
+    int presses = 0;
+
+  protected:
+    void update(float) override {
+        presses += Engine::current().input().wasPressed(Key::Back) ? 1 : 0;
+    }
+};
+
+struct BackKeyCase {
+    const char* name;
+    AdOverlay::Kind kind;
+    double pressAfter;
+    bool closes;
+};
+
+class DesktopBackKey : public DesktopAdsTest, public ::testing::WithParamInterface<BackKeyCase> {};
+
+TEST_P(DesktopBackKey, AShownAdvertTakesTheBackKeyAndTheSceneBeneathNeverSeesIt) {
+    auto* reader = engine->sceneRoot().createChild("Home")->addComponent<BackReader>();
+    auto ad = loaded(GetParam().kind);
+    ad->show();
+    advance(GetParam().pressAfter);
+    engine->input().keyDown(Key::Escape);
+    advance(0.02);
+    EXPECT_EQ(overlay() == nullptr, GetParam().closes);
+    EXPECT_EQ(reader->presses, 0);
+
+    if (AdOverlay* shown = overlay()) {
+        advance(shown->remaining() + 0.1);
+        shown->close();
+    }
+    engine->input().keyDown(Key::Escape);  // with the advert gone the scene has it again
+    advance(0.02);
+    EXPECT_EQ(reader->presses, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DesktopBackKey,
+                         ::testing::Values(BackKeyCase{"InterstitialCountingDown",
+                                                       AdOverlay::Kind::Interstitial, 0.5, false},
+                                           BackKeyCase{"InterstitialAfterItsCountdown",
+                                                       AdOverlay::Kind::Interstitial, 2.2, true},
+                                           BackKeyCase{"VideoRunning",
+                                                       AdOverlay::Kind::RewardedVideo, 1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The video pays only when it has run its full length; closing ends it at any time.
 struct VideoCase {
