@@ -13,6 +13,7 @@ void InputField::bind(Binder& binder) {
     binder.component("textView", textView_);
     binder.view("placeholder", placeholder_);
     binder.value("characterLimit", characterLimit_);
+    binder.value("password", password_);
     binder.value("interactable", interactable_);
     binder.handlers("onValueChanged", onValueChanged_);
     binder.handlers("onEndEdit", onEndEdit_);
@@ -43,6 +44,11 @@ void InputField::setCharacterLimit(int limit) {
     characterLimit_ = std::max(0, limit);
     if (characterLimit_ > 0 && Utf8::length(text_) > static_cast<size_t>(characterLimit_))
         text_ = std::string(Utf8::prefix(text_, static_cast<size_t>(characterLimit_)));
+}
+
+void InputField::setPassword(bool password) {
+    password_ = password;
+    refreshViews();
 }
 
 void InputField::setInteractable(bool interactable) {
@@ -149,11 +155,20 @@ void InputField::changeText(std::string text) {
 
 void InputField::refreshViews() {
     if (Text* shown = textView_.get()) {
-        shown->setText(text_);
+        shown->setText(shownText());
         shown->setCaretVisible(focused_ && caretClock_ < kCaretBlink);
     }
     if (View* placeholder = placeholder_.get())
         placeholder->setActive(text_.empty());
+}
+
+std::string InputField::shownText() const {
+    if (!password_)
+        return text_;
+    std::string mask;
+    for (size_t i = Utf8::length(text_); i > 0; --i)
+        mask += "•";
+    return mask;
 }
 
 void InputField::notify(const std::vector<BoundHandler>& handlers,

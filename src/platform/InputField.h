@@ -17,10 +17,11 @@ class Text;
 // character; Enter (or Escape, or a press elsewhere) drops the focus, which ends
 // the edit (onEndEdit with the text). Its text view shows the text as typed (no markup)
 // with a blinking caret while focused; the placeholder view is shown while the text
-// is empty.
+// is empty. A password field shows one "•" per character instead; text() is still
+// what was typed.
 //
 // File fields: "text", "textView" (path of a view with a Text), "placeholder" (view
-// path), "characterLimit" (0: none), "interactable", "onValueChanged" and
+// path), "characterLimit" (0: none), "password", "interactable", "onValueChanged" and
 // "onEndEdit" (handlers; code listeners get the text).
 class InputField : public Component, public PointerHandler, public KeyboardHandler {
   public:
@@ -31,6 +32,8 @@ class InputField : public Component, public PointerHandler, public KeyboardHandl
     void setText(const std::string& text);
     int characterLimit() const { return characterLimit_; }
     void setCharacterLimit(int limit);
+    bool isPassword() const { return password_; }
+    void setPassword(bool password);
     bool interactable() const { return interactable_; }
     void setInteractable(bool interactable);
     // The label showing the text, and what shows while it is empty.
@@ -62,6 +65,7 @@ class InputField : public Component, public PointerHandler, public KeyboardHandl
   private:
     void changeText(std::string text);
     void refreshViews();
+    std::string shownText() const;
     static void notify(const std::vector<BoundHandler>& handlers,
                        const std::vector<std::function<void(const std::string&)>>& listeners,
                        const std::string& text);
@@ -70,6 +74,7 @@ class InputField : public Component, public PointerHandler, public KeyboardHandl
     Ref<Text> textView_;
     Ref<View> placeholder_;
     int characterLimit_ = 0;
+    bool password_ = false;
     bool interactable_ = true;
     std::vector<BoundHandler> onValueChanged_;
     std::vector<BoundHandler> onEndEdit_;

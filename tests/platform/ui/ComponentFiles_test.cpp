@@ -68,7 +68,7 @@ constexpr const char* kPanel = R"({
         "cellSize": [50, 50], "columns": 3, "fitContent": true}]}]},
     {"name": "Nick", "position": [0, 200], "size": [300, 50], "components": [
       {"type": "InputField", "text": "Bob", "textView": "Label", "placeholder": "Hint",
-       "characterLimit": 12, "interactable": true, "onValueChanged": "OnChanged",
+       "characterLimit": 12, "password": true, "interactable": true, "onValueChanged": "OnChanged",
        "onEndEdit": "OnOk"}],
      "children": [{"name": "Label", "components": [{"type": "Text"}]}, {"name": "Hint"}]}
   ]
@@ -144,7 +144,8 @@ TEST_F(ComponentFilesTest, EveryBuiltInFieldCanBeSetFromAFile) {
     auto* field = panel->find("Nick")->getComponent<InputField>();
     EXPECT_EQ(field->text(), "Bob");
     EXPECT_EQ(field->characterLimit(), 12);
-    EXPECT_EQ(panel->find("Nick/Label")->getComponent<Text>()->text(), "Bob");
+    EXPECT_TRUE(field->isPassword());
+    EXPECT_EQ(panel->find("Nick/Label")->getComponent<Text>()->text(), "•••");
     EXPECT_FALSE(panel->find("Nick/Hint")->activeSelf());
 
     auto* sink = panel->getComponent<Sink>();

@@ -249,4 +249,38 @@ TEST_F(InputFieldTest, ACaretBlinksWhileFocusedAndAPressElsewhereEndsTheEdit) {
     EXPECT_EQ(ended, (std::vector<std::string>{"hi"}));
 }
 
+TEST_F(InputFieldTest, APasswordFieldShowsADotPerCharacterWhileItsTextStaysAsTyped) {
+    field->setPassword(true);
+    click({0, 0});
+    struct Case {
+        std::string typed;  // empty: a Backspace
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"pa", "pa", "••"},
+        {"ß♠", "paß♠", "••••"},  // characters, not bytes
+        {"", "paß", "•••"},
+        {"<b>", "paß<b>", "••••••"},
+    };
+    for (const Case& c : cases) {
+        if (c.typed.empty())
+            press(Key::Backspace);
+        else
+            type(c.typed);
+        EXPECT_EQ(field->text(), c.text) << c.typed;
+        EXPECT_EQ(shown->shownText(), c.shown) << c.typed;
+    }
+    EXPECT_TRUE(shown->caretVisible());
+    press(Key::Enter);
+    EXPECT_EQ(ended, (std::vector<std::string>{"paß<b>"}));
+
+    field->setPassword(false);
+    EXPECT_EQ(shown->shownText(), "paß<b>");
+    field->setPassword(true);
+    field->setText("");
+    EXPECT_EQ(shown->shownText(), "");
+    EXPECT_TRUE(placeholder->activeSelf());
+}
+
 }  // namespace
