@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/DeviceIdentity.h"
 #include "platform/Engine.h"
+#include "platform/JsonText.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 
@@ -36,18 +37,23 @@ std::optional<UserData> AccountManager::readStoredRecord(KeyValueStore& store) {
         keepCorruptRecord(store, text, "it is empty");
         return std::nullopt;
     }
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    std::string why;
+    const std::optional<nlohmann::json> json = JsonText::parse(text, why);
+    if (!json) {
+        keepCorruptRecord(store, text, "it is not valid JSON: " + why);
+        return std::nullopt;
+    }
+    if (!json->is_object()) {
         keepCorruptRecord(store, text, "it is not a JSON object");
         return std::nullopt;
     }
     UserData record;
-    record.readJson(JsonFields(json, UserConfigs::KEY_USER));
+    record.readJson(JsonFields(*json, UserConfigs::KEY_USER));
     return record;
 }
 
 void AccountManager::keepCorruptRecord(KeyValueStore& store, const std::string& text,
-                                       const char* why) {
+                                       const std::string& why) {
     // The unreadable text is kept, never overwritten: it may still be mended by hand.
     const std::string key = kCorruptKeyPrefix + std::to_string(engineNow());
     store.setString(key, text);

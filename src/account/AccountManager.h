@@ -42,7 +42,7 @@ class AccountManager : public MonoSingleton<AccountManager> {
     // The stored record, or none when the key is absent or its text cannot be read
     // (the text is then kept aside and an error logged).
     std::optional<UserData> readStoredRecord(KeyValueStore& store);
-    void keepCorruptRecord(KeyValueStore& store, const std::string& text, const char* why);
+    void keepCorruptRecord(KeyValueStore& store, const std::string& text, const std::string& why);
 
     std::unique_ptr<UserData> userData_;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 
 JsonFields::JsonFields(const nlohmann::json& object, std::string source, std::string path)
@@ -21,8 +22,7 @@ std::string JsonFields::memberPath(std::string_view name) const {
 
 void JsonFields::reportWrongType(std::string_view name, const nlohmann::json& value) const {
     Log::warning("{}: member {} cannot be read from a {} ({}); its default is kept", source_,
-                 memberPath(name), value.type_name(),
-                 value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+                 memberPath(name), value.type_name(), JsonText::excerpt(value));
 }
 
 bool JsonFields::readInteger(std::string_view name, std::int64_t min, std::int64_t max,

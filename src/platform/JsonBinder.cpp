@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 
+#include "platform/JsonText.h"
+
 using nlohmann::json;
 
 namespace {
@@ -131,7 +133,7 @@ void JsonBinder::read(std::string_view name, T& field, bool required, const char
     if (auto converted = convert(*given)) {
         field = static_cast<T>(*converted);
     } else {
-        fail(name, std::string("expected ") + expected + ", got " + given->dump());
+        fail(name, std::string("expected ") + expected + ", got " + JsonText::excerpt(*given));
     }
 }
 
@@ -202,13 +204,13 @@ View* JsonBinder::resolvePath(std::string_view path, View& from, View& fileRoot,
 
 View* JsonBinder::resolve(std::string_view name, const json& path) {
     if (!path.is_string()) {
-        fail(name, "expected a view path, got " + path.dump());
+        fail(name, "expected a view path, got " + JsonText::excerpt(path));
         return nullptr;
     }
     const auto& text = path.get_ref<const std::string&>();
     View* found = resolvePath(text, carrier_, fileRoot_, virtualRoot_);
     if (!found)
-        fail(name, "no view at \"" + text + "\"");
+        fail(name, "no view at " + JsonText::excerpt(path));
     return found;
 }
 
@@ -224,7 +226,7 @@ void JsonBinder::views(std::string_view name, std::vector<Ref<View>>& field, boo
     if (!given)
         return;
     if (!given->is_array()) {
-        fail(name, "expected a list of view paths, got " + given->dump());
+        fail(name, "expected a list of view paths, got " + JsonText::excerpt(*given));
         return;
     }
     field.clear();
@@ -253,7 +255,7 @@ void JsonBinder::handlers(std::string_view name, std::vector<BoundHandler>& fiel
         fail(name,
              "expected a handler name, {\"handler\": name, \"arg\": value} or a list of them, "
              "got " +
-                 given->dump());
+                 JsonText::excerpt(*given));
         return;
     }
     pending_.push_back(std::move(pending));

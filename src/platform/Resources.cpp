@@ -6,6 +6,7 @@
 
 #include "platform/AudioDevice.h"
 #include "platform/GraphicsDevice.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/NullGraphicsDevice.h"
 #include "platform/TemplateLoader.h"
@@ -111,14 +112,15 @@ std::shared_ptr<const nlohmann::json> Resources::json(const std::string& path) {
     auto content = readText(path, {".json", ".txt"});
     if (!content)
         return nullptr;
-    try {
-        auto parsed = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*content));
-        jsons_.emplace(path, parsed);
-        return parsed;
-    } catch (const nlohmann::json::exception& error) {
-        Log::error("resource {}: malformed JSON: {}", path, error.what());
+    std::string why;
+    std::optional<nlohmann::json> document = JsonText::parse(*content, why);
+    if (!document) {
+        Log::error("resource {}: malformed JSON: {}", path, why);
         return nullptr;
     }
+    auto parsed = std::make_shared<const nlohmann::json>(std::move(*document));
+    jsons_.emplace(path, parsed);
+    return parsed;
 }
 
 std::shared_ptr<const TextTable> Resources::table(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/ComponentRegistry.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/View.h"
@@ -169,7 +170,7 @@ bool TemplateBuild::buildScene(const std::string& path) {
 View* TemplateBuild::buildNode(const json& node, size_t scope, View& parent, int depth,
                                bool fileRoot) {
     if (!node.is_object()) {
-        report(scope, &parent, "child", "expected a view object, got " + node.dump());
+        report(scope, &parent, "child", "expected a view object, got " + JsonText::excerpt(node));
         return nullptr;
     }
     if (depth > kMaxDepth) {
@@ -192,7 +193,8 @@ View* TemplateBuild::makeView(const json& node, size_t scope, View& parent, int 
     if (reference == node.end())
         return parent.createChild("View");
     if (!reference->is_string()) {
-        report(scope, &parent, "template", "expected a template path, got " + reference->dump());
+        report(scope, &parent, "template",
+               "expected a template path, got " + JsonText::excerpt(*reference));
         return nullptr;
     }
     return buildFile(reference->get<std::string>(), parent, scope, depth + 1);
@@ -208,8 +210,9 @@ void TemplateBuild::applyViewFields(View& view, const json& node, size_t scope) 
         if (field == fields.end()) {
             report(scope, &view, "field \"" + key + "\"", "not a view field");
         } else if (!field->apply(view, value)) {
-            report(scope, &view, "field \"" + key + "\"",
-                   std::string("expected ") + field->expected + ", got " + value.dump());
+            report(
+                scope, &view, "field \"" + key + "\"",
+                std::string("expected ") + field->expected + ", got " + JsonText::excerpt(value));
         }
     }
 }
@@ -226,7 +229,7 @@ void TemplateBuild::addComponents(View& view, const json& node, size_t scope) {
         auto type = entry.is_object() ? entry.find("type") : entry.end();
         if (type == entry.end() || !type->is_string()) {
             report(scope, &view, "component",
-                   "expected {\"type\": name, ...}, got " + entry.dump());
+                   "expected {\"type\": name, ...}, got " + JsonText::excerpt(entry));
             continue;
         }
         const auto& typeName = type->get_ref<const std::string&>();

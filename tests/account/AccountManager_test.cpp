@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -95,10 +96,22 @@ TEST_F(AccountManagerTest, DailyCheckAtLoad) {
 }
 
 TEST_F(AccountManagerTest, UnreadableRecordIsKeptAsideAndANewAccountMade) {
-    const char* texts[] = {"", "{\"Money\": 5", "[1, 2]", "null"};
+    struct Case {
+        std::string text;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {"", "it is empty"},
+        {"{\"Money\": 5", "not valid JSON"},
+        {"[1, 2]", "not a JSON object"},
+        {"null", "not a JSON object"},
+        // Deep enough to overflow the stack if it were read member by member.
+        {"{\"Money\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "nested deeper than 128 levels"},
+    };
     std::int64_t now = kStart;
-    for (const char* text : texts) {
-        SCOPED_TRACE(text);
+    for (const auto& [text, why] : cases) {
+        SCOPED_TRACE(text.substr(0, 20));
         now += kHour;
         engine->clock().setNow(now);
         store().setString(UserConfigs::KEY_USER, text);
@@ -109,9 +122,20 @@ TEST_F(AccountManagerTest, UnreadableRecordIsKeptAsideAndANewAccountMade) {
         ASSERT_TRUE(store().has(kept));
         EXPECT_EQ(store().getString(kept), text);
         EXPECT_TRUE(log.contains(Log::Level::Error, kept));
+        EXPECT_TRUE(log.contains(Log::Level::Error, why));
         EXPECT_EQ(record().Money, UserConfigs::MONEY_CREATE_ACCOUNT);
         EXPECT_EQ(storedRecord()["NickName"], "PLAYER");
     }
+}
+
+TEST_F(AccountManagerTest, AWrongMemberIsReportedWithAShortExcerpt) {
+    storeRecord({{"Money", std::string(5000, '7')}});
+    LogCapture log;
+    account().LoadData();
+    ASSERT_TRUE(log.contains(Log::Level::Warning, "Money"));
+    for (const auto& line : log.lines())
+        EXPECT_LT(line.text.size(), 300u) << line.text.substr(0, 120);
+    EXPECT_TRUE(log.contains(Log::Level::Warning, "777..."));
 }
 
 TEST_F(AccountManagerTest, DamagedMemberKeepsItsDefaultAndTheRestLoads) {

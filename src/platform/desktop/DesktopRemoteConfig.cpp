@@ -7,6 +7,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Engine.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/desktop/DesktopTimers.h"
 
@@ -48,17 +49,18 @@ std::optional<std::map<std::string, std::string>> DesktopRemoteConfig::read(
     }
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_discarded()) {
-        why = file_.string() + " is not valid JSON";
+    std::string failure;
+    std::optional<nlohmann::json> json = JsonText::parse(text.str(), failure);
+    if (!json) {
+        why = file_.string() + " is not valid JSON (" + failure + ")";
         return std::nullopt;
     }
-    if (!json.is_object()) {
+    if (!json->is_object()) {
         why = file_.string() + " is not a JSON object of keys and values";
         return std::nullopt;
     }
     std::map<std::string, std::string> values;
-    for (const auto& [key, value] : json.items())
+    for (const auto& [key, value] : json->items())
         values[key] = valueText(value);
     return values;
 }

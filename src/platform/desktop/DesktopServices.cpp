@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/PhoneServices.h"
 #include "platform/Resources.h"
@@ -52,11 +53,11 @@ DesktopServices::Settings DesktopServices::readSettings(Engine& engine,
         return settings;
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_discarded())
-        Log::error("{}: not valid JSON; the desktop settings are ignored", file.string());
+    std::string why;
+    if (std::optional<nlohmann::json> json = JsonText::parse(text.str(), why))
+        settings.apply(*json, file.string());
     else
-        settings.apply(json, file.string());
+        Log::error("{}: not valid JSON ({}); the desktop settings are ignored", file.string(), why);
     return settings;
 }
 

@@ -90,6 +90,9 @@ TEST_F(ResourcesTest, MissingUnreadableAndRefusedResourcesAreNoneWithAnErrorNami
     EXPECT_TRUE(errorMentions({"Configs/Nope", "not found"}));
     EXPECT_EQ(res().json("Configs/Bad"), nullptr);
     EXPECT_TRUE(errorMentions({"Configs/Bad", "malformed JSON"}));
+    resources.write("Configs/Deep.json", std::string(100000, '[') + std::string(100000, ']'));
+    EXPECT_EQ(res().json("Configs/Deep"), nullptr);
+    EXPECT_TRUE(errorMentions({"Configs/Deep", "nested deeper than 128 levels"}));
     EXPECT_EQ(res().table("Configs/Nope"), nullptr);
     EXPECT_EQ(res().sprite("Users/Avartars/broken"), nullptr);
     EXPECT_TRUE(errorMentions({"Users/Avartars/broken", "cannot load"}));

@@ -160,6 +160,34 @@ TEST_F(TemplateTest, BadFieldsAndTypesAreReportedAndLeftOut) {
     EXPECT_EQ(root->getComponent<Holder>()->count, 0);
 }
 
+// A wrong value is shown in the report only as a short excerpt, however big it is.
+TEST_F(TemplateTest, ReportsShowLongValuesCut) {
+    const std::string big = "\"" + std::string(5000, 'x') + "\"";
+    const std::string nodes[] = {
+        R"({"children": [)" + big + "]}",
+        R"({"size": )" + big + "}",
+        R"({"components": [)" + big + "]}",
+        R"({"components": [{"type": "Holder", "count": )" + big + "}]}",
+        R"({"components": [{"type": "Holder", "target": )" + big + "}]}",
+        R"({"components": [{"type": "Holder", "target": [)" + big + "]}]}",
+        R"({"children": [{"template": [)" + big + "]}]}",
+    };
+    for (const std::string& text : nodes) {
+        SCOPED_TRACE(text.substr(0, 40));
+        log.clear();
+        View* root = TemplateLoader(engine->resources())
+                         .instantiate(nlohmann::json::parse(text), "T", scene());
+        ASSERT_NE(root, nullptr);
+        bool cut = false;
+        for (const auto& line : log.lines()) {
+            EXPECT_LT(line.text.size(), 300u) << line.text.substr(0, 120);
+            cut = cut || line.text.find("xxx...") != std::string::npos;
+        }
+        EXPECT_TRUE(cut);
+        root->destroy();
+    }
+}
+
 TEST_F(TemplateTest, ValueFormsThatBind) {
     auto node = nlohmann::json::parse(R"({"components": [{"type": "Holder", "count": 3.0,
         "color": [1, 2, 3], "offset": {"x": 5, "y": 6}, "target": "..", "items": [],

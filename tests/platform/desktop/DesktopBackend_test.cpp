@@ -137,7 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FetchCase{"Values", R"({"Count_Ads": 3, "Name": "x", "On": true})", true, ""},
                       FetchCase{"NoFile", std::nullopt, false, "there is no"},
                       FetchCase{"Malformed", R"({"Count_Ads": )", false, "is not valid JSON"},
-                      FetchCase{"NotAnObject", "[3]", false, "is not a JSON object"}),
+                      FetchCase{"NotAnObject", "[3]", false, "is not a JSON object"},
+                      FetchCase{"TooDeep",
+                                R"({"x": )" + std::string(20000, '[') + "1" +
+                                    std::string(20000, ']') + "}",
+                                false, "nested deeper than 128 levels"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The game's cloud layer over the desktop back-end, as it starts with the game.

@@ -37,6 +37,9 @@ TEST_F(DesktopSettingsTest, TheDataFoldersFileOverridesThePackagedSettings) {
 }
 
 // Whatever is wrong is logged and leaves the value it would have had.
+const std::string kDeepFile =
+    R"({"backend": )" + std::string(20000, '[') + std::string(20000, ']') + "}";
+
 struct BadSettings {
     const char* name;
     const char* adConfigs;
@@ -73,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"FlagNotABool", R"({"DESKTOP": {"primary": {"noFill": "yes"}}})", "",
                     "noFill must be true or false"},
         BadSettings{"MalformedDataFile", "{}", "{\"backend\": ", "not valid JSON"},
+        BadSettings{"DataFileTooDeep", "{}", kDeepFile.c_str(), "nested deeper than 128 levels"},
         BadSettings{"BackendNotAnObject", "{}", R"({"backend": true})", "backend must be"}),
     [](const auto& info) { return std::string(info.param.name); });
 
