@@ -28,6 +28,8 @@ class Clock {
     void useSystemTime();
     bool isFixed() const { return fixed_.has_value(); }
 
+    // Every conversion takes any 64-bit value: stored times may be damaged. Results
+    // beyond what a file time can hold saturate at its whole-second ends.
     static std::int64_t fileTimeFromUnixSeconds(std::int64_t seconds);
     // Whole seconds, floored, so instants before 1970 round towards the past.
     static std::int64_t unixSecondsFromFileTime(std::int64_t fileTime);

@@ -1,12 +1,17 @@
 #include "platform/desktop/DesktopNotifications.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <set>
+#include <stdexcept>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/Clock.h"
 #include "platform/Engine.h"
+#include "platform/JsonText.h"
 #include "platform/KeyValueStore.h"
 #include "platform/LocalTime.h"
 #include "platform/Log.h"
@@ -38,9 +43,34 @@ Json toJson(const NotificationService::Scheduled& entry) {
     return json;
 }
 
+// A whole number within Number's range, or nothing: a stored float or a huge integer
+// must not be converted (that is undefined for floats out of range).
+template <class Number>
+std::optional<Number> wholeNumber(const Json& json) {
+    if (json.is_number_unsigned()) {
+        const auto value = json.get<std::uint64_t>();
+        if (value <= static_cast<std::uint64_t>(std::numeric_limits<Number>::max()))
+            return static_cast<Number>(value);
+    } else if (json.is_number_integer()) {
+        const auto value = json.get<std::int64_t>();
+        if (value >= std::numeric_limits<Number>::min() &&
+            value <= std::numeric_limits<Number>::max())
+            return static_cast<Number>(value);
+    }
+    return std::nullopt;
+}
+
+// The member as a whole number, or an error naming it.
+template <class Number>
+Number wholeNumberAt(const Json& json, const char* key) {
+    if (auto value = wholeNumber<Number>(json.at(key)))
+        return *value;
+    throw std::out_of_range(fmt::format("{} is not a whole number in range", key));
+}
+
 NotificationService::Scheduled scheduledFrom(const Json& json) {
     NotificationService::Scheduled entry;
-    entry.id = json.at("id").get<int>();
+    entry.id = wholeNumberAt<int>(json, "id");
     entry.channelId = json.at("channel").get<std::string>();
     auto& note = entry.notification;
     note.title = json.at("title").get<std::string>();
@@ -49,10 +79,16 @@ NotificationService::Scheduled scheduledFrom(const Json& json) {
         note.color = Color::parse(json["color"].get<std::string>());
     note.smallIcon = json.value("smallIcon", "");
     note.largeIcon = json.value("largeIcon", "");
-    note.fireTime = json.at("fireTime").get<std::int64_t>();
-    if (json.contains("repeatSeconds") && json["repeatSeconds"].is_number_integer())
-        note.repeatIntervalSeconds = json["repeatSeconds"].get<std::int64_t>();
+    note.fireTime = wholeNumberAt<std::int64_t>(json, "fireTime");
+    if (json.contains("repeatSeconds"))
+        note.repeatIntervalSeconds = wholeNumber<std::int64_t>(json["repeatSeconds"]);
     return entry;
+}
+
+NotificationService::Channel channelFrom(const Json& json) {
+    const Json& importance = json.value("importance", Json(3));
+    return {json.value("id", ""), json.value("name", ""), json.value("description", ""),
+            wholeNumber<int>(importance).value_or(3)};
 }
 
 // The stored state; a fresh one when there is none or it cannot be read.
@@ -60,17 +96,47 @@ Json load(const KeyValueStore& store) {
     Json fresh = {{"nextId", 1}, {"channels", Json::array()}, {"scheduled", Json::array()}};
     if (!store.has(DesktopNotifications::kStoreKey))
         return fresh;
-    Json json = Json::parse(store.getString(DesktopNotifications::kStoreKey), nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.value("nextId", Json()).is_number() ||
-        !json.value("channels", Json()).is_array() || !json.value("scheduled", Json()).is_array()) {
+    std::string why;
+    std::optional<Json> json =
+        JsonText::parse<Json>(store.getString(DesktopNotifications::kStoreKey), why);
+    if (!json) {
+        Log::error(
+            "Desktop notifications: the stored schedule cannot be read ({}); it starts empty", why);
+        return fresh;
+    }
+    if (!json->is_object() || !wholeNumber<int>(json->value("nextId", Json())) ||
+        !json->value("channels", Json()).is_array() ||
+        !json->value("scheduled", Json()).is_array()) {
         Log::error("Desktop notifications: the stored schedule cannot be read; it starts empty");
         return fresh;
     }
-    return json;
+    return std::move(*json);
 }
 
 void save(KeyValueStore& store, const Json& state) {
-    store.setString(DesktopNotifications::kStoreKey, state.dump());
+    // Texts handed in by callers need not be UTF-8; they must not stop the save.
+    store.setString(DesktopNotifications::kStoreKey,
+                    state.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+// The id for a new notification: the stored next one, unless a stored notification
+// already has it (the schedule may have been edited or damaged), then the smallest
+// positive id none has.
+int freeId(const Json& state) {
+    std::set<int> used;
+    for (const Json& entry : state.at("scheduled")) {
+        if (entry.is_object() && entry.contains("id")) {
+            if (auto id = wholeNumber<int>(entry["id"]))
+                used.insert(*id);
+        }
+    }
+    const int next = *wholeNumber<int>(state.at("nextId"));
+    if (next > 0 && !used.contains(next))
+        return next;
+    int id = 1;
+    for (auto it = used.lower_bound(1); it != used.end() && *it == id; ++it)
+        ++id;
+    return id;
 }
 
 }  // namespace
@@ -83,7 +149,11 @@ void DesktopNotifications::registerChannel(const Channel& channel) {
                   {"description", channel.description},
                   {"importance", channel.importance}};
     auto same = std::find_if(list.begin(), list.end(), [&](const Json& known) {
-        return known.is_object() && known.value("id", "") == channel.id;
+        if (!known.is_object())
+            return false;
+        auto id = known.find("id");
+        return id != known.end() && id->is_string() &&
+               id->template get_ref<const std::string&>() == channel.id;
     });
     if (same != list.end())
         *same = entry;
@@ -95,8 +165,9 @@ void DesktopNotifications::registerChannel(const Channel& channel) {
 int DesktopNotifications::sendNotification(const Notification& notification,
                                            const std::string& channelId) {
     Json state = load(store_);
-    int id = state["nextId"].get<int>();
-    state["nextId"] = id + 1;
+    const int id = freeId(state);
+    // Saturated rather than wrapped; freeId steps around an id still in use.
+    state["nextId"] = id < std::numeric_limits<int>::max() ? id + 1 : id;
     state["scheduled"].push_back(toJson({id, channelId, notification}));
     save(store_, state);
     return id;
@@ -126,7 +197,7 @@ std::vector<NotificationService::Scheduled> DesktopNotifications::scheduled(
     for (const Json& json : state.at("scheduled")) {
         try {
             list.push_back(scheduledFrom(json));
-        } catch (const nlohmann::json::exception& failure) {
+        } catch (const std::exception& failure) {  // json errors and numbers out of range
             Log::error("Desktop notifications: a stored notification cannot be read: {}",
                        failure.what());
         }
@@ -144,8 +215,12 @@ std::vector<NotificationService::Channel> DesktopNotifications::channels(
     for (const Json& json : state.at("channels")) {
         if (!json.is_object())
             continue;
-        list.push_back({json.value("id", ""), json.value("name", ""), json.value("description", ""),
-                        json.value("importance", 3)});
+        try {
+            list.push_back(channelFrom(json));
+        } catch (const nlohmann::json::exception& failure) {
+            Log::error("Desktop notifications: a stored channel cannot be read: {}",
+                       failure.what());
+        }
     }
     return list;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -104,6 +105,59 @@ TEST_F(DesktopNotificationsTest, AScheduleThatCannotBeReadIsLoggedAndStartsAfres
     EXPECT_TRUE(log.contains(Log::Level::Error, "cannot be read"));
     MobileNotiBasic::ScheduleMyNoti();
     EXPECT_EQ(DesktopNotifications::scheduled(engine->store()).size(), 3u);
+}
+
+// Damaged schedules as a hand edit or a broken disk leaves them: every call returns,
+// what can be read is kept, and a new notification gets an id no other one has.
+TEST_F(DesktopNotificationsTest, ADamagedScheduleKeepsWhatCanBeReadAndGivesFreeIds) {
+    struct Case {
+        const char* name;
+        const char* stored;
+        size_t channels;   // readable channels before ours is registered
+        size_t scheduled;  // readable notifications before ours are sent
+        int firstId, secondId;
+    };
+    // 300000000000000000 is a file time in the 2550s.
+    const std::vector<Case> cases = {
+        {"ChannelIdNotText", R"({"nextId": 1, "channels": [{"id": 5}], "scheduled": []})", 0, 0, 1,
+         2},
+        {"ImportanceHuge",
+         R"({"nextId": 1, "channels": [{"id": "a", "importance": 1e300}], "scheduled": []})", 1, 0,
+         1, 2},
+        {"NextIdAtTheTop", R"({"nextId": 2147483647, "channels": [], "scheduled": []})", 0, 0,
+         2147483647, 1},
+        {"NextIdHugeFloat", R"({"nextId": 1e300, "channels": [], "scheduled": []})", 0, 0, 1, 2},
+        {"NextIdNegative", R"({"nextId": -4, "channels": [], "scheduled": []})", 0, 0, 1, 2},
+        {"IdHugeFloat", R"({"nextId": 1, "channels": [], "scheduled": [
+            {"id": 1e300, "fireTime": 1, "channel": "a", "title": "", "text": ""}]})",
+         0, 0, 1, 2},
+        {"FireTimeLowest", R"({"nextId": 1, "channels": [], "scheduled": [
+            {"id": 1, "fireTime": -9223372036854775808, "channel": "a", "title": "",
+             "text": ""}]})",
+         0, 1, 2, 3},
+        {"NextIdInUse", R"({"nextId": 2, "channels": [], "scheduled": [
+            {"id": 2, "fireTime": 300000000000000000, "channel": "a", "title": "", "text": ""},
+            {"id": 3, "fireTime": 1, "channel": "a", "title": "", "text": ""}]})",
+         0, 2, 1, 4},
+    };
+    startAt({2024, 5, 2, 15, 30, 0});
+    using Status = NotificationService::Status;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyValueStore& store = engine->store();
+        store.setString(DesktopNotifications::kStoreKey, c.stored);
+        EXPECT_EQ(DesktopNotifications::channels(store).size(), c.channels);
+        EXPECT_EQ(DesktopNotifications::report(store).size(), c.scheduled);
+        DesktopNotifications service(store);
+        service.registerChannel({"ours", "Ours", "", 4});
+        EXPECT_EQ(DesktopNotifications::channels(store).back().id, "ours");
+        NotificationService::Notification due;
+        due.fireTime = engine->clock().now();
+        EXPECT_EQ(service.sendNotification(due, "ours"), c.firstId);
+        EXPECT_EQ(service.sendNotification(due, "ours"), c.secondId);
+        EXPECT_EQ(service.checkStatus(c.firstId), Status::Delivered);
+        EXPECT_EQ(service.checkStatus(c.secondId), Status::Delivered);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -39,6 +40,26 @@ TEST(Clock, RoundsTowardsThePastAndClampsOutsideTheSystemRange) {
     EXPECT_EQ(Clock::timePointFromFileTime(0), system_clock::time_point::min());
     EXPECT_EQ(Clock::timePointFromFileTime(std::numeric_limits<std::int64_t>::max()),
               system_clock::time_point::max());
+}
+
+TEST(Clock, ConvertsAnyStoredValueWithoutOverflow) {
+    constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        std::int64_t given;
+        std::int64_t expected;
+    };
+    // File times to unix seconds: exact at both ends.
+    for (const Case& c : {Case{lowest, -933981677286}, Case{highest, 910692730085}})
+        EXPECT_EQ(Clock::unixSecondsFromFileTime(c.given), c.expected) << c.given;
+    // Unix seconds to file times: exact up to the last whole second a file time holds,
+    // saturated beyond.
+    for (const Case& c :
+         {Case{910692730085, 9223372036850000000}, Case{910692730086, 9223372036850000000},
+          Case{highest, 9223372036850000000}, Case{-933981677285, -9223372036850000000},
+          Case{-933981677286, -9223372036850000000}, Case{lowest, -9223372036850000000}})
+        EXPECT_EQ(Clock::fileTimeFromUnixSeconds(c.given), c.expected) << c.given;
+    EXPECT_EQ(Clock::timePointFromFileTime(lowest), system_clock::time_point::min());
 }
 
 TEST(Clock, CanBeFixedAdvancedAndReturnedToTheSystemTime) {
