@@ -63,7 +63,8 @@ std::vector<Vec2> outline(const Rect& box, float radius, int segments) {
 
 int cornerSegments(float radius) {
     // About one segment per two units of radius: small corners need few to look round.
-    return radius <= 0.5f ? 0 : std::clamp(static_cast<int>(radius / 2), 1, 12);
+    // Limited before the conversion, which is undefined for a huge radius from a file.
+    return radius > 0.5f ? std::max(1, static_cast<int>(std::min(radius / 2, 12.0f))) : 0;
 }
 
 }  // namespace

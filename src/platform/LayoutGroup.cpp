@@ -72,7 +72,11 @@ void LayoutGroup::arrangeGrid() {
     int columns = columns_;
     if (columns <= 0) {
         float usable = box.x - 2 * padding_ + spacing_;
-        columns = std::max(1, static_cast<int>(std::floor(usable / (cellSize_.x + spacing_))));
+        // Limited as a float first: a huge box or a tiny cell from a file must not
+        // convert out of the int range.
+        constexpr float kMostColumns = 1 << 20;
+        const float fitting = std::floor(usable / (cellSize_.x + spacing_));
+        columns = fitting >= 1 ? static_cast<int>(std::min(fitting, kMostColumns)) : 1;
     }
     int rows = static_cast<int>((children.size() + static_cast<size_t>(columns) - 1) /
                                 static_cast<size_t>(columns));

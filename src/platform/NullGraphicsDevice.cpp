@@ -54,6 +54,13 @@ size_t codePoints(const std::string& utf8) {
     return count;
 }
 
+// A measured extent as whole pixels; saturated so that a huge text cannot convert
+// out of the int range.
+int pixels(float extent) {
+    constexpr float kLargest = 1 << 30;
+    return extent > 0 ? static_cast<int>(std::ceil(std::min(extent, kLargest))) : 0;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> NullGraphicsDevice::loadTexture(const std::string& file) {
@@ -73,8 +80,7 @@ std::shared_ptr<Texture> NullGraphicsDevice::createTexture(int width, int height
 std::shared_ptr<Texture> NullGraphicsDevice::renderText(const std::string& utf8, float size,
                                                         bool bold) {
     Vec2 box = measureText(utf8, size, bold);
-    return std::make_shared<NullTexture>(static_cast<int>(std::ceil(box.x)),
-                                         static_cast<int>(std::ceil(box.y)));
+    return std::make_shared<NullTexture>(pixels(box.x), pixels(box.y));
 }
 
 Vec2 NullGraphicsDevice::measureText(const std::string& utf8, float size, bool) {

@@ -116,6 +116,11 @@ class LineBreaker {
     TextStyle spaceStyle_;
 };
 
+// Within the supported range; anything that is not a number counts as the smallest.
+float saneFontSize(float size) {
+    return size >= Text::kMinFontSize ? std::min(size, Text::kMaxFontSize) : Text::kMinFontSize;
+}
+
 }  // namespace
 
 void Text::bind(Binder& binder) {
@@ -135,8 +140,8 @@ void Text::bind(Binder& binder) {
     binder.value("lineSpacing", lineSpacing_);
     binder.value("richText", richText_);
     binder.value("shadow", shadow_);
-    fontSize_ = std::max(1.0f, fontSize_);
-    minFontSize_ = std::clamp(minFontSize_, 1.0f, fontSize_);
+    fontSize_ = saneFontSize(fontSize_);
+    minFontSize_ = std::min(saneFontSize(minFontSize_), fontSize_);
 }
 
 void Text::setText(std::string text) {
@@ -148,7 +153,7 @@ std::string Text::shownText() const {
 }
 
 void Text::setFontSize(float size) {
-    fontSize_ = std::max(1.0f, size);
+    fontSize_ = saneFontSize(size);
 }
 
 void Text::setBold(bool bold) {
@@ -166,7 +171,7 @@ void Text::setWrap(bool wrap) {
 
 void Text::setBestFit(bool bestFit, float minFontSize) {
     bestFit_ = bestFit;
-    minFontSize_ = std::max(1.0f, minFontSize);
+    minFontSize_ = saneFontSize(minFontSize);
 }
 
 void Text::setRichText(bool rich) {
@@ -189,8 +194,10 @@ const Text::Layout& Text::layout(GraphicsDevice& device) {
     layoutValid_ = true;
     layout_ = build(device, fontSize_);
     if (bestFit_) {
-        for (float size = fontSize_ - 1; !fits(layout_) && size >= minFontSize_; size -= 1)
-            layout_ = build(device, size);
+        // Whole steps counted in an integer: a float size stops changing when it is
+        // large, and the loop would never end.
+        for (int step = 1; !fits(layout_) && fontSize_ - step >= minFontSize_; ++step)
+            layout_ = build(device, fontSize_ - static_cast<float>(step));
     }
     return layout_;
 }

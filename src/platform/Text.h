@@ -19,8 +19,13 @@ class GraphicsDevice;
 // File fields: "text", "fontSize", "color", "alignment" ("left", "center", "right"),
 // "verticalAlignment" ("top", "middle", "bottom"), "bold", "wrap", "bestFit",
 // "minFontSize", "lineSpacing", "richText", "shadow".
+//
+// Font sizes, as bound or set, are kept within kMinFontSize..kMaxFontSize (points).
 class Text : public Component {
   public:
+    static constexpr float kMinFontSize = 1;
+    static constexpr float kMaxFontSize = 1000;
+
     enum class Align { Left, Center, Right };
     enum class VerticalAlign { Top, Middle, Bottom };
 

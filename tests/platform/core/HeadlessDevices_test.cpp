@@ -26,6 +26,21 @@ TEST(NullGraphicsDeviceTest, MeasuresTextPerCharacterAndReadsPngSizes) {
     EXPECT_TRUE(log.contains(Log::Level::Error, "b.png"));
 }
 
+TEST(NullGraphicsDeviceTest, RendersTextOfAnySizeAsATextureOfWholePixels) {
+    NullGraphicsDevice device;
+    struct Case {
+        float size;
+        int width, height;
+    };
+    for (const Case& c : {Case{20, 33, 20}, Case{1e10f, 1 << 30, 1 << 30}, Case{-3, 0, 0}}) {
+        SCOPED_TRACE(c.size);
+        auto texture = device.renderText("abc", c.size, false);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->width(), c.width);
+        EXPECT_EQ(texture->height(), c.height);
+    }
+}
+
 TEST(RecordingAudioDeviceTest, RecordsMusicAndEffectsWithTheirMuting) {
     RecordingAudioDevice audio;
     auto bg = std::make_shared<AudioClip>("BG");

@@ -167,4 +167,19 @@ TEST_F(ComponentFilesTest, AWordOutsideAChoiceIsReportedWithItsField) {
     EXPECT_EQ(label->getComponent<Image>()->fillMethod(), FillMethod::None);
 }
 
+// Values no real file has, far beyond what the drawing or the layout could use, lay
+// out and draw like any other: clamped, never converted out of range.
+TEST_F(ComponentFilesTest, HugeSizesFromAFileLayOutAndDraw) {
+    View* panel = build(R"({"name": "Huge", "size": [1e38, 100], "components": [
+        {"type": "Image", "radius": 1e30, "borderWidth": 1e30},
+        {"type": "Text", "text": "hello", "fontSize": 1e9, "bestFit": true},
+        {"type": "LayoutGroup", "direction": "grid", "cellSize": [1, 1], "spacing": 0}],
+        "children": [{"name": "A"}, {"name": "B"}]})");
+    ASSERT_NE(panel, nullptr);
+    step(2);
+    // Both cells fit in the one row the huge box has room for.
+    EXPECT_EQ(panel->find("A")->localPosition().y, panel->find("B")->localPosition().y);
+    EXPECT_EQ(errors(), 0);
+}
+
 }  // namespace

@@ -1,9 +1,14 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/TemplateLoader.h"
 #include "platform/Text.h"
+#include "platform/View.h"
 #include "platform/ui/UiFixture.h"
 
 namespace {
@@ -70,6 +75,36 @@ TEST_F(TextTest, BestFitShrinksUntilTheTextFitsButNotBelowTheMinimum) {
 
     label->setText(std::string(40, 'a'));
     EXPECT_FLOAT_EQ(label->layout(*graphics).fontSize, 10);
+}
+
+TEST_F(TextTest, FontSizesAreKeptInTheSupportedRange) {
+    struct Case {
+        float given;
+        float kept;
+    };
+    const Case cases[] = {{50, 50},    {0, 1},       {-5, 1},     {std::nanf(""), 1},
+                          {1e8, 1000}, {1e30, 1000}, {1000, 1000}};
+    Text* label = addLabel("hello", {100, 30});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        label->setFontSize(c.given);
+        EXPECT_EQ(label->fontSize(), c.kept);
+    }
+}
+
+// A size beyond where a float counts in whole steps, bound from a file: the best fit
+// still ends, at the size that fits.
+TEST_F(TextTest, BestFitFromAHugeBoundSizeEnds) {
+    auto node = nlohmann::json::parse(R"({"size": [100, 30], "components": [{"type": "Text",
+        "text": "hello", "fontSize": 100000000, "bestFit": true, "minFontSize": 1e12}]})");
+    View* root = TemplateLoader(engine->resources()).instantiate(node, "T", scene());
+    ASSERT_NE(root, nullptr);
+    Text* label = root->getComponent<Text>();
+    EXPECT_EQ(label->fontSize(), Text::kMaxFontSize);
+    EXPECT_FLOAT_EQ(label->layout(*graphics).fontSize, Text::kMaxFontSize);
+    label->setBestFit(true, 10);
+    EXPECT_FLOAT_EQ(label->layout(*graphics).fontSize, 30);
+    step();  // drawn too, through the renderer's texture of the text
 }
 
 TEST_F(TextTest, RichRunsKeepTheirStylesAndScaleWithBestFit) {
