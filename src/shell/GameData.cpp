@@ -1,6 +1,8 @@
 #include "shell/GameData.h"
 
 #include <cctype>
+#include <cmath>
+#include <type_traits>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -99,6 +101,11 @@ bool parseNumber(const std::string& cell, Number& field) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         return false;
+    // from_chars takes "nan" and "inf" for floats; no table means either.
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (!std::isfinite(value))
+            return false;
+    }
     field = value;
     return true;
 }

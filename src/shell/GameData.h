@@ -21,7 +21,8 @@
 //     static constexpr auto Fields() { return std::make_tuple(&Row::Id, &Row::Name); }
 //
 // Cells are assigned by the field's type: std::string unchanged; int, std::int64_t
-// and float parsed as decimal numbers (0 when the cell is empty); any other type is
+// and float parsed as decimal numbers (0 when the cell is empty; "nan" and "inf" are
+// not numbers); any other type is
 // left at its default. Column headers are not read.
 //
 // Bad data never stops the game. A missing table gives an empty list. A row with fewer

@@ -103,6 +103,10 @@ TEST_F(GameDataTest, MalformedRowsAreLoggedWithFileAndLineAndTheRestLoads) {
         {"2\tname\t12abc\t1\t", {"Configs/Bad", "line 3", "column 3", "Amount"}},
         {"2\tname\t1\tfast\t", {"Configs/Bad", "line 3", "column 4", "Rate"}},
         {"99999999999\tname\t1\t1\t", {"Configs/Bad", "line 3", "column 1"}},
+        {"2\tname\t1\tnan\t", {"Configs/Bad", "line 3", "column 4", "\"nan\"", "not a number"}},
+        {"2\tname\t1\tinf\t", {"Configs/Bad", "line 3", "column 4", "\"inf\""}},
+        {"2\tname\t1\t-infinity\t", {"Configs/Bad", "line 3", "column 4", "Rate"}},
+        {"2\tname\t1\t1e39\t", {"Configs/Bad", "line 3", "column 4", "Rate"}},
     };
     for (const Case& c : cases) {
         log.clear();
