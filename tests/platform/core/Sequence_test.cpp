@@ -30,7 +30,7 @@ class SequenceTest : public EngineTest {
 };
 
 Sequence waitThenNote(Runner* runner, double seconds, std::string tag) {
-    co_await Wait(seconds);
+    co_await Wait{seconds};
     note(tag, std::to_string(runner->frame));
 }
 
@@ -46,7 +46,7 @@ Sequence stepping(Runner* runner) {
 
 Sequence inner(Runner* runner) {
     note("inner", "begin " + std::to_string(runner->frame));
-    co_await Wait(0.05);
+    co_await Wait{0.05};
     note("inner", "end " + std::to_string(runner->frame));
 }
 

@@ -31,7 +31,13 @@ struct Record {
     int count = 0;
     std::vector<std::int64_t> values;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Record, name, count, values)
+// Members missing from the file keep their defaults; only reading is needed here.
+void from_json(const nlohmann::json& json, Record& record) {
+    const Record defaults;
+    record.name = json.value("name", defaults.name);
+    record.count = json.value("count", defaults.count);
+    record.values = json.value("values", defaults.values);
+}
 
 class GameDataTest : public ::testing::Test {
   protected:
