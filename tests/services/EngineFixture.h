@@ -16,32 +16,7 @@
 #include "services/AdConfigs.h"
 #include "services/CRemoteConfigManager.h"
 #include "services/MobileNotiBasic.h"
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "casino-svc-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    void write(const std::string& name, const std::string& text) const {
-        std::filesystem::create_directories((path_ / name).parent_path());
-        std::ofstream(path_ / name, std::ios::binary | std::ios::trunc) << text;
-    }
-
-  private:
-    std::filesystem::path path_;
-};
+#include "support/TempFolder.h"
 
 inline constexpr const char* kTestAdConfigs = R"({
   "ANDROID": {"appid": "app-1", "banner": "banner-1", "instertitial": "inter-1", "rewardVideo": "video-1"},
@@ -89,7 +64,7 @@ class EngineFixture : public ::testing::Test {
         Tavrin::MobileNotiBasic::ResetClassState();
     }
 
-    TempDir resources;
-    TempDir data;
+    TempFolder resources;
+    TempFolder data;
     std::unique_ptr<Engine> engine;
 };

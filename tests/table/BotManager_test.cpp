@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,6 +10,7 @@
 
 #include "platform/Engine.h"
 #include "platform/LogCapture.h"
+#include "support/TempFolder.h"
 #include "table/BotManager.h"
 
 namespace {
@@ -19,20 +18,9 @@ namespace {
 // An engine over a resource folder of the test's own making (or the packaged one).
 class BotManagerTest : public ::testing::Test {
   protected:
-    BotManagerTest() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "casino-bots-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            folder = pattern;
-    }
-    ~BotManagerTest() override {
-        engine.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    ~BotManagerTest() override { engine.reset(); }
     void write(const std::string& name, const std::string& text) {
-        std::filesystem::create_directories(folder / "Users");
-        std::ofstream(folder / "Users" / name, std::ios::binary) << text;
+        temp.write("Users/" + name, text);
     }
     BotManager& start(const std::filesystem::path& resources) {
         EngineConfig config;
@@ -42,7 +30,8 @@ class BotManagerTest : public ::testing::Test {
         return *BotManager::Instance();
     }
 
-    std::filesystem::path folder;
+    TempFolder temp;
+    const std::filesystem::path& folder = temp.path();
     std::unique_ptr<Engine> engine;
 };
 

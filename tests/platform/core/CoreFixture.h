@@ -14,34 +14,7 @@
 #include "platform/LogCapture.h"
 #include "platform/View.h"
 #include "platform/core/TestComponents.h"
-
-// A fresh folder under the system's temporary folder, removed with its contents.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "casino-core-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-    void write(const std::string& relative, const std::string& content) const {
-        std::filesystem::path file = path_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << content;
-    }
-
-  private:
-    std::filesystem::path path_;
-};
+#include "support/TempFolder.h"
 
 // An engine over a temporary resource folder, with the test components registered,
 // no graphics and recorded audio. Each test writes the files it needs.
@@ -90,7 +63,7 @@ class EngineTest : public ::testing::Test {
         return count;
     }
 
-    TempDir resources;
+    TempFolder resources;
     LogCapture log;
     std::unique_ptr<Engine> engine;
 };

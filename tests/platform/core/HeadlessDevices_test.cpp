@@ -14,7 +14,7 @@ TEST(NullGraphicsDeviceTest, MeasuresTextPerCharacterAndReadsPngSizes) {
     EXPECT_EQ(device.measureText("A♠ 10", 20, false), (Vec2{0.55f * 20 * 5, 20}));
     EXPECT_EQ(device.measureText("", 20, true).x, 0);
 
-    TempDir dir;
+    TempFolder dir;
     dir.write("a.png", pngHeader(300, 200));
     dir.write("b.png", "GIF89a not a png at all");
     auto texture = device.loadTexture((dir.path() / "a.png").string());

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/KeyValueStore.h"
-#include "platform/services/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

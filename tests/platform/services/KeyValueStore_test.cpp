@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/LogCapture.h"
-#include "platform/services/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

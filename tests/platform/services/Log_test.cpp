@@ -6,7 +6,7 @@
 
 #include "base/RuleLog.h"
 #include "platform/LogCapture.h"
-#include "platform/services/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -21,40 +21,7 @@
 #include "shell/BaseScene.h"
 #include "shell/FrameComponents.h"
 #include "shell/StartupComponents.h"
-
-// A fresh folder under the system's temporary folder, removed with its contents.
-class FrameTempDir {
-  public:
-    FrameTempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "casino-frame-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            path_ = pattern;
-    }
-    ~FrameTempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    FrameTempDir(const FrameTempDir&) = delete;
-    FrameTempDir& operator=(const FrameTempDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    void write(const std::string& relative, const std::string& content) const {
-        std::filesystem::path file = path_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
-    }
-    // Copies a packaged resource file of the game into this folder.
-    void copyPackaged(const std::string& relative) const {
-        std::filesystem::path file = path_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::filesystem::copy_file(std::filesystem::path(CASINO_RESOURCE_DIR) / relative, file,
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-
-  private:
-    std::filesystem::path path_;
-};
+#include "support/TempFolder.h"
 
 // A scene root that remembers what the frame asked of it.
 class ProbeScene : public BaseScene {
@@ -126,7 +93,7 @@ class FrameTest : public ::testing::Test {
                name + R"(", "fill": true}, {"name": "Popup", "fill": true}]}]})";
     }
 
-    FrameTempDir resources;
+    TempFolder resources;
     LogCapture log;
     std::unique_ptr<Engine> engine;
     RecordingAudioDevice* audio = nullptr;

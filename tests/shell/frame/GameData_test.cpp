@@ -59,7 +59,7 @@ class GameDataTest : public ::testing::Test {
         return false;
     }
 
-    FrameTempDir resources;
+    TempFolder resources;
     LogCapture log;
     std::unique_ptr<Engine> engine;
 };

@@ -86,7 +86,7 @@ TEST_F(SoundTest, MusicLoopsAndRestartsFromTheStartWhenTurnedBackOn) {
 }
 
 TEST_F(SoundTest, MuteSwitchesPersistAcrossStarts) {
-    FrameTempDir data;
+    TempFolder data;
     startEngine(data.path().string());
     engine->scenes().loadNow("S");
     step();

@@ -50,7 +50,7 @@ class DropdownTest : public StartupTest {
     }
     std::string label() const { return find("Root/Dropdown/Label")->getComponent<Text>()->text(); }
 
-    StartupTempDir files;
+    TempFolder files;
     CustomDropdown* dropdown = nullptr;
     std::vector<int> chosen;
 };

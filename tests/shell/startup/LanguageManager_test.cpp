@@ -34,7 +34,7 @@ class LanguageTest : public StartupTest {
         return *manager;
     }
 
-    StartupTempDir tables;
+    TempFolder tables;
 };
 
 // Counts its calls; registered as a language listener under a handler name.

@@ -86,7 +86,7 @@ TEST_F(LoadingTest, AStoredRecordIsHandedToTheProfile) {
 
 TEST_F(LoadingTest, MissingDataStillReachesTheLobby) {
     // Only the start-up scene itself: no tables, rosters, templates or lobby file.
-    StartupTempDir bare;
+    TempFolder bare;
     bare.write("Scenes/Loading.json",
                *Resources(CASINO_RESOURCE_DIR, nullptr, nullptr).text("Scenes/Loading"));
     startEngine(bare.path().string());

@@ -24,33 +24,7 @@
 #include "shell/LanguageManager.h"
 #include "shell/ProfileComponents.h"
 #include "shell/StartupComponents.h"
-
-// A fresh folder under the system's temporary folder, removed with its contents.
-class StartupTempDir {
-  public:
-    StartupTempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "casino-startup-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            path_ = pattern;
-    }
-    ~StartupTempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    StartupTempDir(const StartupTempDir&) = delete;
-    StartupTempDir& operator=(const StartupTempDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    void write(const std::string& relative, const std::string& content) const {
-        std::filesystem::path file = path_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
-    }
-
-  private:
-    std::filesystem::path path_;
-};
+#include "support/TempFolder.h"
 
 // Remembers the addresses it was asked to open instead of opening them.
 class RecordingUrlOpener : public UrlOpener {
@@ -127,7 +101,7 @@ class StartupTest : public ::testing::Test {
     }
     KeyValueStore& store() { return engine->store(); }
 
-    StartupTempDir data;
+    TempFolder data;
     std::unique_ptr<Engine> engine;
     std::vector<std::string> opened;
 };

@@ -13,7 +13,7 @@ class TempFolder {
   public:
     TempFolder() {
         std::string pattern =
-            (std::filesystem::temp_directory_path() / "casino-services-XXXXXX").string();
+            (std::filesystem::temp_directory_path() / "casino-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) {
             path_ = pattern;
         }
@@ -26,6 +26,20 @@ class TempFolder {
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+
+    // Writes a file under the folder, making the folders on its way.
+    void write(const std::string& relative, const std::string& content) const {
+        std::filesystem::path file = path_ / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+    }
+    // Copies a packaged resource file of the game (CASINO_RESOURCE_DIR) into the folder.
+    void copyPackaged(const std::string& relative) const {
+        std::filesystem::path file = path_ / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::filesystem::copy_file(std::filesystem::path(CASINO_RESOURCE_DIR) / relative, file,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
 
   private:
     std::filesystem::path path_;
