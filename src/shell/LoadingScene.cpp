@@ -1,11 +1,8 @@
 #include "shell/LoadingScene.h"
 
-#include <cstdint>
-
 #include "account/AccountManager.h"
 #include "account/UserData.h"
 #include "account/UserProfile.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "shell/GameManager.h"
 #include "shell/LanguageManager.h"
@@ -20,31 +17,21 @@ void LoadingScene::OnParseData() {
 
 Sequence LoadingScene::LoadData() {
     GameManager::Instance()->OnShowLoading(true);
-    co_await EndOfStepFrame();
+    co_await EndOfFrame();
     AccountManager::Instance()->LoadData();
-    co_await EndOfStepFrame();
+    co_await EndOfFrame();
     BotManager::Instance()->LoadData();
-    co_await EndOfStepFrame();
+    co_await EndOfFrame();
     LoadShopConfigs();
-    co_await EndOfStepFrame();
+    co_await EndOfFrame();
     InitializedProducts();
-    co_await EndOfStepFrame();
+    co_await EndOfFrame();
     LanguageManager::Instance()->LoadData();
-    co_await EndOfStepFrame();
+    co_await EndOfFrame();
     MessageRunManager::Instance()->Init();
-    co_await EndOfStepFrame();
-    co_await EndOfStepFrame();
+    co_await EndOfFrame();
+    co_await EndOfFrame();
     LoadHome();
-}
-
-// A sequence started during the end of a frame (as this one is, from OnParseData) is
-// resumed by that same end-of-frame pass, which would run two steps in one frame.
-// Waiting until the frame count has moved keeps one step per frame either way.
-Sequence LoadingScene::EndOfStepFrame() {
-    const std::uint64_t frame = Engine::current().frameCount();
-    do {
-        co_await EndOfFrame();
-    } while (Engine::current().frameCount() == frame);
 }
 
 void LoadingScene::LoadHome() {

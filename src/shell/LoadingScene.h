@@ -17,8 +17,6 @@ class LoadingScene : public BaseScene {
     void LoginOffline();
 
   private:
-    // The end of the step's frame (see the source).
-    static Sequence EndOfStepFrame();
     // The shop's product table and the products' registration with the purchase
     // service take these two frames once the shop is part of the game.
     void LoadShopConfigs() {}
