@@ -29,6 +29,12 @@ int runNotificationsCommand(const std::vector<std::string>& args) {
 
     std::filesystem::path folder = DataFolder::resolve(dataDir);
     std::error_code error;
+    // A folder the player named but that is not there is a mistake, not an empty list.
+    if (!dataDir.empty() && !std::filesystem::is_directory(folder, error)) {
+        std::cerr << "casino notifications: there is no data folder " << folder.string()
+                  << std::endl;
+        return 2;
+    }
     // Listing must not make a save where there was none.
     if (!std::filesystem::exists(folder / KeyValueStore::kFileName, error)) {
         std::cout << "[]" << std::endl;

@@ -48,3 +48,13 @@ foreach(days 1 3 7)
     endif()
     math(EXPR index "${index} + 1")
 endforeach()
+
+# A data folder that is not there is named in an error, not listed as empty.
+execute_process(
+    COMMAND ${CASINO} notifications --data-dir ${WORK_DIR}/missing
+    RESULT_VARIABLE status
+    OUTPUT_VARIABLE listing
+    ERROR_VARIABLE err)
+if(NOT status EQUAL 2 OR NOT err MATCHES "no data folder" OR NOT listing STREQUAL "")
+    message(FATAL_ERROR "a missing data folder gave ${status}: ${listing}${err}")
+endif()
