@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "Shapes.h"
 
 namespace {
 
