@@ -3,7 +3,7 @@
 #include "DemoDialog.h"
 #include "DemoHomeScene.h"
 #include "DemoLoadingScene.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 
 void registerDemoBehaviours() {
     ComponentRegistry& registry = ComponentRegistry::instance();

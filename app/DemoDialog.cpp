@@ -1,8 +1,8 @@
 #include "DemoDialog.h"
 
-#include "platform/Binder.h"
-#include "platform/Tweens.h"
-#include "platform/View.h"
+#include "platform/core/Binder.h"
+#include "platform/core/Tweens.h"
+#include "platform/core/View.h"
 
 void DemoDialog::bind(Binder& binder) {
     binder.view("panel", panel_, true);

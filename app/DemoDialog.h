@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 // The demo dialog: its panel scales in from nothing when shown and back out when
 // closed, after which the dialog's view is deactivated (kept for the next show).

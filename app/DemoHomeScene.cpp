@@ -3,17 +3,17 @@
 #include <cmath>
 
 #include "DemoDialog.h"
-#include "platform/Binder.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/InputField.h"
-#include "platform/LayoutGroup.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/ScrollView.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
-#include "platform/Toggle.h"
+#include "platform/core/Binder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Resources.h"
+#include "platform/services/Log.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 
 namespace {
 

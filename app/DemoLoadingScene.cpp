@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "platform/Binder.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/SceneManager.h"
-#include "platform/Text.h"
-#include "platform/Tweens.h"
+#include "platform/core/Binder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Tweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 void DemoLoadingScene::bind(Binder& binder) {
     binder.component("bar", bar_, true);

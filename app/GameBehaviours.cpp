@@ -3,7 +3,7 @@
 #include "AppOptions.h"
 #include "DemoBehaviours.h"
 #include "GameSetup.h"
-#include "platform/UrlOpener.h"
+#include "platform/phone/UrlOpener.h"
 #include "platform/sdl/SdlUrlOpener.h"
 #include "shell/FrameComponents.h"
 #include "shell/LanguageManager.h"

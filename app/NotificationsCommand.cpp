@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Commands.h"
-#include "platform/DataFolder.h"
-#include "platform/KeyValueStore.h"
 #include "platform/desktop/DesktopNotifications.h"
+#include "platform/services/DataFolder.h"
+#include "platform/services/KeyValueStore.h"
 
 // `casino notifications [--data-dir DIR]`: the local notifications the game has
 // scheduled in that data folder, soonest first, as a JSON array of

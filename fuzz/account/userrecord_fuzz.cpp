@@ -13,8 +13,8 @@
 #include "account/AccountManager.h"
 #include "account/JsonFields.h"
 #include "account/UserConfigs.h"
-#include "platform/Engine.h"
-#include "platform/KeyValueStore.h"
+#include "platform/core/Engine.h"
+#include "platform/services/KeyValueStore.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/NullGraphicsDevice.h"
-#include "platform/Resources.h"
+#include "platform/core/Engine.h"
+#include "platform/core/NullGraphicsDevice.h"
+#include "platform/core/Resources.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Log.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzWorkspace.h"
-#include "platform/Engine.h"
-#include "platform/KeyValueStore.h"
+#include "platform/core/Engine.h"
 #include "platform/desktop/DesktopNotifications.h"
+#include "platform/services/KeyValueStore.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "FuzzWorkspace.h"
-#include "platform/BuiltinComponents.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Ref.h"
-#include "platform/TemplateLoader.h"
-#include "platform/View.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TemplateLoader.h"
+#include "platform/core/View.h"
+#include "platform/ui/BuiltinComponents.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <string_view>
 
 #include "FuzzWorkspace.h"
-#include "platform/Engine.h"
-#include "platform/KeyValueStore.h"
+#include "platform/core/Engine.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/services/KeyValueStore.h"
 #include "services/AdConfigs.h"
 #include "services/CRemoteConfigManager.h"
 #include "shell/StoreSettings.h"

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "FuzzWorkspace.h"
-#include "platform/Engine.h"
-#include "platform/Resources.h"
-#include "platform/TextTable.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
+#include "platform/services/TextTable.h"
 #include "shell/GameData.h"
 #include "shell/LanguageManager.h"
 #include "shell/LanguageModel.h"

@@ -9,12 +9,12 @@
 #include "account/UserConfigs.h"
 #include "account/UserStatisticsConfigs.h"
 #include "minigames/MomentManager.h"
-#include "platform/Clock.h"
-#include "platform/DeviceIdentity.h"
-#include "platform/Engine.h"
-#include "platform/JsonText.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/phone/DeviceIdentity.h"
+#include "platform/services/Clock.h"
+#include "platform/services/JsonText.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Log.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "account/UserData.h"
-#include "platform/MonoSingleton.h"
+#include "platform/core/MonoSingleton.h"
 
 class KeyValueStore;
 

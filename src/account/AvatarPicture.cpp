@@ -1,8 +1,8 @@
 #include "account/AvatarPicture.h"
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
+#include "platform/services/Log.h"
 
 Sequence AvatarPicture::ShowAfterAFrame(Ref<Image> image, std::string avartar) {
     co_await NextFrame();

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/Sequence.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Sequence.h"
+#include "platform/ui/Image.h"
 
 // The avatar pictures, packaged as "Users/Avartars/" followed by the avatar number.
 class AvatarPicture {

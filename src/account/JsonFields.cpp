@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/JsonText.h"
-#include "platform/Log.h"
+#include "platform/services/JsonText.h"
+#include "platform/services/Log.h"
 
 JsonFields::JsonFields(const nlohmann::json& object, std::string source, std::string path)
     : object_(object), source_(std::move(source)), path_(std::move(path)) {}

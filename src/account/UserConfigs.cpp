@@ -1,7 +1,7 @@
 #include "account/UserConfigs.h"
 
-#include "platform/Engine.h"
-#include "platform/Random.h"
+#include "platform/core/Engine.h"
+#include "platform/services/Random.h"
 
 UserModel UserConfigs::CreateNewAccount() {
     return UserModel(1, "Guest", randomNewAvatar(), MONEY_CREATE_ACCOUNT, 1);

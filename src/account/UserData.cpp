@@ -8,7 +8,7 @@
 #include "account/MoneyArithmetic.h"
 #include "account/UserStatisticsConfigs.h"
 #include "minigames/MomentManager.h"
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 
 UserData* UserData::Instance() {
     AccountManager* manager = AccountManager::Instance();

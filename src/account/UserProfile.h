@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Callback.h"
-#include "platform/MonoSingleton.h"
+#include "platform/core/Callback.h"
+#include "platform/core/MonoSingleton.h"
 
 // A profile listener: gets the new value boxed (int64_t money, int avatar, std::string
 // nickname). Equal when it names the same object and handler.

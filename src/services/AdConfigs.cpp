@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
+#include "platform/services/Log.h"
 
 namespace {
 

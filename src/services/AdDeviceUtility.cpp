@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/DeviceIdentity.h"
+#include "platform/phone/DeviceIdentity.h"
 
 namespace {
 

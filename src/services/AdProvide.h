@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace Tavrin {
 

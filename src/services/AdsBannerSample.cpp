@@ -1,7 +1,7 @@
 #include "services/AdsBannerSample.h"
 
-#include "platform/Binder.h"
-#include "platform/View.h"
+#include "platform/core/Binder.h"
+#include "platform/core/View.h"
 
 void AdsBannerSample::bind(Binder& binder) {
     binder.value("dpi", dpi);

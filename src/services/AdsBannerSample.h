@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 // A stand-in for a sample banner: when asked to show, its view takes the size of a
 // standard 350 x 50 banner in density-independent units for the screen's density.

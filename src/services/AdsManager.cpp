@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "platform/AdNetwork.h"
-#include "platform/Log.h"
-#include "platform/PhoneServices.h"
-#include "platform/PlacementAdNetwork.h"
+#include "platform/phone/AdNetwork.h"
+#include "platform/phone/PhoneServices.h"
+#include "platform/phone/PlacementAdNetwork.h"
+#include "platform/services/Log.h"
 #include "services/FallbackAds.h"
 #include "services/PrimaryAds.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/MonoSingleton.h"
-#include "platform/Ref.h"
+#include "platform/core/MonoSingleton.h"
+#include "platform/core/Ref.h"
 #include "services/AdProvide.h"
 
 // The one way into advertising. It owns the providers in asking order (PrimaryAds,

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "platform/Binder.h"
-#include "platform/Engine.h"
-#include "platform/Text.h"
+#include "platform/core/Binder.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Text.h"
 #include "services/AdsManager.h"
 #include "services/CCloudManager.h"
 #include "services/CRemoteConfigManager.h"

@@ -5,12 +5,12 @@
 
 #include <fmt/format.h>
 
-#include "platform/Clock.h"
-#include "platform/DeviceIdentity.h"
-#include "platform/LocalTime.h"
-#include "platform/Log.h"
-#include "platform/PhoneServices.h"
-#include "platform/RemoteConfigService.h"
+#include "platform/phone/DeviceIdentity.h"
+#include "platform/phone/PhoneServices.h"
+#include "platform/phone/RemoteConfigService.h"
+#include "platform/services/Clock.h"
+#include "platform/services/LocalTime.h"
+#include "platform/services/Log.h"
 #include "services/CRemoteConfigManager.h"
 #include "services/CSocialManager.h"
 

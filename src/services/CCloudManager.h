@@ -6,13 +6,13 @@
 #include <string>
 #include <variant>
 
-#include "platform/AnalyticsService.h"
-#include "platform/Behaviour.h"
-#include "platform/Callback.h"
-#include "platform/CloudBackend.h"
-#include "platform/PushService.h"
-#include "platform/Ref.h"
-#include "platform/ServiceTask.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Callback.h"
+#include "platform/core/Ref.h"
+#include "platform/phone/AnalyticsService.h"
+#include "platform/phone/CloudBackend.h"
+#include "platform/phone/PushService.h"
+#include "platform/phone/ServiceTask.h"
 #include "services/TavrinAuthUser.h"
 
 namespace Tavrins::Cloud {

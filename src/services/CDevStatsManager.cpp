@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/DeviceIdentity.h"
+#include "platform/phone/DeviceIdentity.h"
 
 namespace Tavrins {
 

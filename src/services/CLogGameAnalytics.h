@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 #include "services/CCloudManager.h"
 
 namespace Tavrins {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
-#include "platform/RemoteConfigService.h"
+#include "platform/core/Engine.h"
+#include "platform/phone/RemoteConfigService.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Log.h"
 
 namespace {
 

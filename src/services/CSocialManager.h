@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Callback.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Callback.h"
+#include "platform/core/Ref.h"
 
 namespace Tavrins {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MonoSingleton.h"
+#include "platform/core/MonoSingleton.h"
 
 // The object that carries the back-end layer for the whole run: on its set-up it puts
 // the wrapper and the facades (CSocialManager, CCloudManager, CLogGameAnalytics,

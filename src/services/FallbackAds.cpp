@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "platform/Log.h"
-#include "platform/PhoneServices.h"
+#include "platform/phone/PhoneServices.h"
+#include "platform/services/Log.h"
 #include "services/AdConfigs.h"
 
 namespace Tavrin {

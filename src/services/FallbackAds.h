@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/PlacementAdNetwork.h"
+#include "platform/phone/PlacementAdNetwork.h"
 #include "services/AdProvide.h"
 
 namespace Tavrin {

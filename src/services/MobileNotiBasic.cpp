@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/LocalTime.h"
-#include "platform/PhoneServices.h"
+#include "platform/core/Engine.h"
+#include "platform/phone/PhoneServices.h"
+#include "platform/services/Clock.h"
+#include "platform/services/LocalTime.h"
 
 namespace Tavrin {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/Geometry.h"
-#include "platform/NotificationService.h"
+#include "platform/core/Geometry.h"
+#include "platform/phone/NotificationService.h"
 
 namespace Tavrin {
 

@@ -1,8 +1,8 @@
 #include "services/PrimaryAds.h"
 
-#include "platform/AdNetwork.h"
-#include "platform/Log.h"
-#include "platform/PhoneServices.h"
+#include "platform/phone/AdNetwork.h"
+#include "platform/phone/PhoneServices.h"
+#include "platform/services/Log.h"
 #include "services/AdConfigs.h"
 
 namespace Tavrin {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/BannerAd.h"
-#include "platform/FullScreenAd.h"
+#include "platform/phone/BannerAd.h"
+#include "platform/phone/FullScreenAd.h"
 #include "services/AdProvide.h"
 
 class AdNetwork;

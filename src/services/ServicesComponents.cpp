@@ -1,6 +1,6 @@
 #include "services/ServicesComponents.h"
 
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "services/AdsBannerSample.h"
 #include "services/AdsManager.h"
 #include "services/AdsTestView.h"

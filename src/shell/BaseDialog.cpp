@@ -1,7 +1,7 @@
 #include "shell/BaseDialog.h"
 
-#include "platform/Binder.h"
-#include "platform/Tweens.h"
+#include "platform/core/Binder.h"
+#include "platform/core/Tweens.h"
 #include "shell/GameManager.h"
 
 void BaseDialog::bind(Binder& binder) {

@@ -2,9 +2,9 @@
 
 #include <any>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/View.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/View.h"
 
 // Base of every dialog opened through GameManager::OnShowDialog. Showing scales the
 // panel in from nothing, hiding scales it out and then deactivates the dialog, which

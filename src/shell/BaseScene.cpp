@@ -1,6 +1,6 @@
 #include "shell/BaseScene.h"
 
-#include "platform/Binder.h"
+#include "platform/core/Binder.h"
 #include "shell/GameManager.h"
 
 void BaseScene::bind(Binder& binder) {

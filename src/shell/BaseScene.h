@@ -2,9 +2,9 @@
 
 #include <any>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/View.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/View.h"
 
 // Base of every scene's root controller. When created it becomes GameManager's
 // current scene; one frame after the scene is shown (at the end of its first frame)

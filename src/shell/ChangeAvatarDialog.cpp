@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "account/AvatarPicture.h"
-#include "platform/Binder.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/core/Binder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
+#include "platform/services/Log.h"
 #include "shell/ChangeAvatarItem.h"
 
 void ChangeAvatarDialog::bind(Binder& binder) {

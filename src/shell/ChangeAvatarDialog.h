@@ -3,8 +3,8 @@
 #include <any>
 #include <string>
 
-#include "platform/Ref.h"
-#include "platform/View.h"
+#include "platform/core/Ref.h"
+#include "platform/core/View.h"
 #include "shell/BaseDialog.h"
 
 // The avatar chooser: one item per avatar number, built afresh at every show and gone

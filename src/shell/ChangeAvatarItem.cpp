@@ -3,7 +3,7 @@
 #include <string>
 
 #include "account/AvatarPicture.h"
-#include "platform/Binder.h"
+#include "platform/core/Binder.h"
 
 void ChangeAvatarItem::bind(Binder& binder) {
     binder.component("imgValue", imgValue);

@@ -3,10 +3,10 @@
 #include <any>
 
 #include "account/UserProfile.h"
-#include "platform/Behaviour.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/View.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/View.h"
+#include "platform/ui/Image.h"
 
 // One choice of the avatar chooser; tapping it makes that avatar the player's.
 //

@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "platform/Binder.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/core/Binder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
+#include "platform/services/Log.h"
 #include "shell/CustomDropdownItem.h"
 
 void CustomDropdown::bind(Binder& binder) {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
-#include "platform/ToggleGroup.h"
-#include "platform/View.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/View.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/ToggleGroup.h"
 
 class CustomDropdownItem;
 

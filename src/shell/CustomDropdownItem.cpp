@@ -1,6 +1,6 @@
 #include "shell/CustomDropdownItem.h"
 
-#include "platform/Binder.h"
+#include "platform/core/Binder.h"
 
 void CustomDropdownItem::bind(Binder& binder) {
     binder.component("txtOption", txtOption);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
-#include "platform/Toggle.h"
-#include "platform/ToggleGroup.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "shell/CustomDropdown.h"
 
 // One row of a CustomDropdown's open list: its option's name and a toggle that

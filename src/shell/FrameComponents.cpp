@@ -1,6 +1,6 @@
 #include "shell/FrameComponents.h"
 
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "shell/BaseDialog.h"
 #include "shell/BaseScene.h"
 #include "shell/DevFrameScene.h"

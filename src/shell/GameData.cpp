@@ -4,10 +4,10 @@
 #include <cmath>
 #include <type_traits>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/TextTable.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
+#include "platform/services/Log.h"
+#include "platform/services/TextTable.h"
 
 std::optional<std::string> GameData::ReadText(const std::string& assetPath) {
     if (!Engine::hasCurrent()) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/Binder.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/SceneManager.h"
+#include "platform/core/Binder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
+#include "platform/services/Log.h"
 #include "services/AdsManager.h"
 #include "services/MobileNotiBasic.h"
 

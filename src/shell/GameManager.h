@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/MonoSingleton.h"
-#include "platform/Ref.h"
-#include "platform/Sequence.h"
-#include "platform/TypeName.h"
-#include "platform/View.h"
+#include "platform/core/MonoSingleton.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Sequence.h"
+#include "platform/core/View.h"
+#include "platform/services/Log.h"
+#include "platform/services/TypeName.h"
 #include "shell/BaseDialog.h"
 #include "shell/BaseScene.h"
 #include "shell/Loading.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/Clock.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
+#include "platform/services/Clock.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "shell/LanguageItem.h"
 
-#include "platform/Binder.h"
+#include "platform/core/Binder.h"
 #include "shell/LanguageManager.h"
 
 void LanguageItem::bind(Binder& binder) {

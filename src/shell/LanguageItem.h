@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
 #include "shell/LanguageManager.h"
 
 // Keeps the Text on its own view showing the string keyLanguage in the current

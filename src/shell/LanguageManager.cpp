@@ -4,9 +4,9 @@
 #include <cctype>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Log.h"
 #include "shell/GameData.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Callback.h"
-#include "platform/MonoSingleton.h"
+#include "platform/core/Callback.h"
+#include "platform/core/MonoSingleton.h"
 #include "shell/LanguageModel.h"
 
 enum class LANGUAGE { ENG = 0, VIE = 1, POR = 2, GER = 3, ITA = 4, ESP = 5 };

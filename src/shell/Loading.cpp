@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Binder.h"
+#include "platform/core/Binder.h"
 #include "shell/GameManager.h"
 
 void Loading::bind(Binder& binder) {

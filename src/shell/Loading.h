@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/View.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/View.h"
 
 // The loading overlay ("GUI/Loading") and its watchdog: an overlay left up for 10 s
 // is taken down with the toast "Has error occurred". The watchdog only runs while the

@@ -3,7 +3,7 @@
 #include "account/AccountManager.h"
 #include "account/UserData.h"
 #include "account/UserProfile.h"
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 #include "shell/GameManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/MessageRunManager.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/Binder.h"
-#include "platform/Tweens.h"
+#include "platform/core/Binder.h"
+#include "platform/core/Tweens.h"
 #include "shell/SoundManager.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Button.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
-#include "platform/View.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/View.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 enum class MESSAGETYPE { OK = 0, YES_NO = 1 };
 

@@ -1,9 +1,9 @@
 #include "shell/MessageRun.h"
 
-#include "platform/Binder.h"
-#include "platform/Engine.h"
-#include "platform/Tweens.h"
-#include "platform/Utf8.h"
+#include "platform/core/Binder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Tweens.h"
+#include "platform/services/Utf8.h"
 #include "shell/MessageRunManager.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
 
 // The ticker strip: shows MessageRunManager's texts one at a time, dropping each in
 // from 100 units above over 0.5 s, then after 0.5 s scrolling it left for 10 s until

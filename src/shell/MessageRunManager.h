@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/MonoSingleton.h"
+#include "platform/core/MonoSingleton.h"
 
 // The ticker's message queue: timed messages in priority order, each shown a number of
 // times per turn, and a default text (string 2006) for when none is due.

@@ -1,7 +1,7 @@
 #include "shell/Notification.h"
 
-#include "platform/Binder.h"
-#include "platform/Tweens.h"
+#include "platform/core/Binder.h"
+#include "platform/core/Tweens.h"
 
 void Notification::bind(Binder& binder) {
     binder.view("panel", panel);

@@ -3,10 +3,10 @@
 #include <stack>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
-#include "platform/View.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/View.h"
+#include "platform/ui/Text.h"
 
 // The scene's toast ("GUI/Notification"): the panel slides down to y 330, stays a
 // second and slides back up to 450. Texts that arrive while one shows wait on a

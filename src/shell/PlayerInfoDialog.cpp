@@ -4,7 +4,7 @@
 
 #include "account/UserData.h"
 #include "account/UserProfile.h"
-#include "platform/Binder.h"
+#include "platform/core/Binder.h"
 #include "shell/ChangeAvatarDialog.h"
 #include "shell/GameManager.h"
 

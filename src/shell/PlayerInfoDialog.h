@@ -3,9 +3,9 @@
 #include <any>
 #include <string>
 
-#include "platform/InputField.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "shell/UserDialog.h"
 
 // The player information dialog: the avatar, name and coins (self-updating labels in

@@ -1,6 +1,6 @@
 #include "shell/ProfileComponents.h"
 
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "shell/ChangeAvatarDialog.h"
 #include "shell/ChangeAvatarItem.h"
 #include "shell/PlayerInfoDialog.h"

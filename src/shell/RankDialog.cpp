@@ -1,6 +1,6 @@
 #include "shell/RankDialog.h"
 
-#include "platform/Binder.h"
+#include "platform/core/Binder.h"
 
 void RankDialog::bind(Binder& binder) {
     BaseDialog::bind(binder);

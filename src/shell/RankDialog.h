@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Ref.h"
-#include "platform/View.h"
+#include "platform/core/Ref.h"
+#include "platform/core/View.h"
 #include "shell/BaseDialog.h"
 #include "shell/RankItem.h"
 

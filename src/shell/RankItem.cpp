@@ -1,6 +1,6 @@
 #include "shell/RankItem.h"
 
-#include "platform/Binder.h"
+#include "platform/core/Binder.h"
 #include "shell/GameUtils.h"
 
 void RankItem::bind(Binder& binder) {

@@ -1,11 +1,11 @@
 #include "shell/RateDialog.h"
 
 #include "account/UserStatisticsConfigs.h"
-#include "platform/Binder.h"
-#include "platform/Engine.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
-#include "platform/UrlOpener.h"
+#include "platform/core/Binder.h"
+#include "platform/core/Engine.h"
+#include "platform/phone/UrlOpener.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Log.h"
 #include "shell/StoreSettings.h"
 
 void RateDialog::bind(Binder& binder) {

@@ -1,6 +1,6 @@
 #include "shell/RegisterDialog.h"
 
-#include "platform/Binder.h"
+#include "platform/core/Binder.h"
 #include "shell/GameManager.h"
 #include "shell/LoginDialog.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/InputField.h"
-#include "platform/Ref.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/InputField.h"
 #include "shell/BaseDialog.h"
 
 // The e-mail registration form. Accounts are not offered by this game: the register

@@ -1,7 +1,7 @@
 #include "shell/SettingDialog.h"
 
-#include "platform/Binder.h"
-#include "platform/Log.h"
+#include "platform/core/Binder.h"
+#include "platform/services/Log.h"
 #include "shell/GameManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/RateDialog.h"

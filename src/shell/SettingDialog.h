@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
 #include "shell/BaseDialog.h"
 #include "shell/CustomDropdown.h"
 

@@ -1,8 +1,8 @@
 #include "shell/SoundBase.h"
 
-#include "platform/Binder.h"
-#include "platform/Engine.h"
-#include "platform/Resources.h"
+#include "platform/core/Binder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
 #include "shell/SoundManager.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/AudioDevice.h"
-#include "platform/Behaviour.h"
+#include "platform/core/AudioClip.h"
+#include "platform/core/AudioDevice.h"
+#include "platform/core/Behaviour.h"
 
 // A scene's sound player: the clips of the scene by cue key, one music channel that
 // loops "BG" and an effects channel for one-shot cues. It registers itself with

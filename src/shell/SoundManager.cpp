@@ -1,8 +1,8 @@
 #include "shell/SoundManager.h"
 
-#include "platform/Binder.h"
-#include "platform/Engine.h"
-#include "platform/KeyValueStore.h"
+#include "platform/core/Binder.h"
+#include "platform/core/Engine.h"
+#include "platform/services/KeyValueStore.h"
 #include "shell/SoundBase.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <any>
 #include <string>
 
-#include "platform/Callback.h"
-#include "platform/MonoSingleton.h"
-#include "platform/Ref.h"
+#include "platform/core/Callback.h"
+#include "platform/core/MonoSingleton.h"
+#include "platform/core/Ref.h"
 
 class SoundBase;
 

@@ -2,7 +2,7 @@
 
 #include "account/AccountManager.h"
 #include "account/UserProfile.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/core/ComponentRegistry.h"
 #include "services/AdsManager.h"
 #include "services/CloudManagerHost.h"
 #include "shell/CustomDropdown.h"

@@ -4,7 +4,7 @@
 
 #include "account/UserData.h"
 #include "account/UserProfile.h"
-#include "platform/Binder.h"
+#include "platform/core/Binder.h"
 #include "shell/GameManager.h"
 #include "shell/SceneContanst.h"
 

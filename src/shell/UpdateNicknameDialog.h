@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/InputField.h"
-#include "platform/Ref.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/InputField.h"
 #include "shell/BaseDialog.h"
 
 // Renames the player from a text field and reloads the lobby.

@@ -1,9 +1,9 @@
 #include "shell/UserAvartar.h"
 
 #include "account/AvatarPicture.h"
-#include "platform/Binder.h"
-#include "platform/Log.h"
-#include "platform/View.h"
+#include "platform/core/Binder.h"
+#include "platform/core/View.h"
+#include "platform/services/Log.h"
 #include "shell/GameManager.h"
 #include "shell/PlayerInfoDialog.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "account/UserProfile.h"
-#include "platform/Behaviour.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/Sequence.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Sequence.h"
+#include "platform/ui/Image.h"
 
 // The player's avatar picture: shown while it is visible and changed with the profile.
 // Tapping it opens the player information dialog.

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "platform/Binder.h"
-#include "platform/Log.h"
-#include "platform/View.h"
+#include "platform/core/Binder.h"
+#include "platform/core/View.h"
+#include "platform/services/Log.h"
 #include "shell/GameUtils.h"
 
 void UserMoney::bind(Binder& binder) {

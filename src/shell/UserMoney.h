@@ -3,9 +3,9 @@
 #include <any>
 
 #include "account/UserProfile.h"
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
 
 // A coin label: shows the player's coins grouped with "." while it is visible, and
 // follows every change.

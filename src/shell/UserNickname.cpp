@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/Binder.h"
-#include "platform/Log.h"
-#include "platform/View.h"
+#include "platform/core/Binder.h"
+#include "platform/core/View.h"
+#include "platform/services/Log.h"
 
 void UserNickname::bind(Binder& binder) {
     binder.component("txtValue", txtValue);

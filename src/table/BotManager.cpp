@@ -3,10 +3,10 @@
 #include <limits>
 
 #include "account/JsonFields.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
+#include "platform/services/Log.h"
+#include "platform/services/Random.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "account/UserModel.h"
-#include "platform/MonoSingleton.h"
+#include "platform/core/MonoSingleton.h"
 #include "table/BotData.h"
 #include "table/NameList.h"
 

@@ -11,9 +11,9 @@
 #include "account/AccountManager.h"
 #include "account/UserConfigs.h"
 #include "minigames/MomentManager.h"
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/KeyValueStore.h"
+#include "platform/core/Engine.h"
+#include "platform/services/Clock.h"
+#include "platform/services/KeyValueStore.h"
 
 // An engine with a store kept in memory and the clock fixed at kStart.
 class AccountFixture : public ::testing::Test {

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "AccountFixture.h"
-#include "platform/DeviceIdentity.h"
-#include "platform/LogCapture.h"
+#include "platform/phone/DeviceIdentity.h"
+#include "platform/services/LogCapture.h"
 
 namespace {
 

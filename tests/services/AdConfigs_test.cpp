@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AdsFixture.h"
-#include "platform/LogCapture.h"
+#include "platform/services/LogCapture.h"
 
 namespace {
 

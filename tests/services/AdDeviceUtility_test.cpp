@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "platform/DeviceIdentity.h"
+#include "platform/phone/DeviceIdentity.h"
 #include "services/AdDeviceUtility.h"
 #include "services/AdsBannerSample.h"
 

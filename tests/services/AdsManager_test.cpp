@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AdsFixture.h"
-#include "platform/LogCapture.h"
+#include "platform/services/LogCapture.h"
 #include "services/FallbackAds.h"
 #include "services/PrimaryAds.h"
 

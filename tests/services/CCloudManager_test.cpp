@@ -4,8 +4,8 @@
 
 #include "EngineFixture.h"
 #include "FakeBackend.h"
-#include "platform/DeviceIdentity.h"
-#include "platform/LogCapture.h"
+#include "platform/phone/DeviceIdentity.h"
+#include "platform/services/LogCapture.h"
 #include "services/CCloudManager.h"
 #include "services/CDevStatsManager.h"
 #include "services/CLogGameAnalytics.h"

@@ -2,8 +2,8 @@
 
 #include "EngineFixture.h"
 #include "FakeBackend.h"
-#include "platform/KeyValueStore.h"
-#include "platform/LogCapture.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/LogCapture.h"
 
 namespace {
 

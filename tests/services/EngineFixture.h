@@ -11,8 +11,8 @@
 #include <string>
 #include <system_error>
 
-#include "platform/Engine.h"
-#include "platform/PhoneServices.h"
+#include "platform/core/Engine.h"
+#include "platform/phone/PhoneServices.h"
 #include "services/AdConfigs.h"
 #include "services/CRemoteConfigManager.h"
 #include "services/MobileNotiBasic.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/AdNetwork.h"
-#include "platform/PlacementAdNetwork.h"
+#include "platform/phone/AdNetwork.h"
+#include "platform/phone/PlacementAdNetwork.h"
 
 // Ad networks that do exactly what the test says: adverts load when the test fills
 // them, and a shown advert ends when the test finishes it.

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/AnalyticsService.h"
-#include "platform/CloudBackend.h"
-#include "platform/PushService.h"
-#include "platform/RemoteConfigService.h"
+#include "platform/phone/AnalyticsService.h"
+#include "platform/phone/CloudBackend.h"
+#include "platform/phone/PushService.h"
+#include "platform/phone/RemoteConfigService.h"
 
 // A back-end that records every call and answers as the test sets it up. Background
 // work completes at once, as a service on the main thread would report it.

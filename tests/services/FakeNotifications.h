@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/NotificationService.h"
+#include "platform/phone/NotificationService.h"
 
 // A notification service that keeps its schedule in memory.
 class FakeNotifications : public NotificationService {

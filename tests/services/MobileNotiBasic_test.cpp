@@ -3,8 +3,8 @@
 #include "EngineFixture.h"
 #include "FakeNotifications.h"
 #include "TimeZone.h"
-#include "platform/Clock.h"
-#include "platform/LocalTime.h"
+#include "platform/services/Clock.h"
+#include "platform/services/LocalTime.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/BuiltinComponents.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/PhoneServices.h"
-#include "platform/TemplateLoader.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TemplateLoader.h"
+#include "platform/phone/PhoneServices.h"
+#include "platform/ui/BuiltinComponents.h"
 #include "services/ServicesComponents.h"
 #include "shell/FrameComponents.h"
 #include "shell/LoginDialog.h"

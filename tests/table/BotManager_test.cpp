@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/LogCapture.h"
+#include "platform/core/Engine.h"
+#include "platform/services/LogCapture.h"
 #include "support/TempFolder.h"
 #include "table/BotManager.h"
 

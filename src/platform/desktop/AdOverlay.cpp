@@ -5,14 +5,14 @@
 
 #include <fmt/format.h>
 
-#include "platform/Button.h"
-#include "platform/DrawContext.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/SortingOverride.h"
-#include "platform/Text.h"
-#include "platform/View.h"
+#include "platform/core/DrawContext.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/View.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/SortingOverride.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/KeyboardHandler.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/KeyboardHandler.h"
+#include "platform/core/Ref.h"
 
 class Button;
 class Image;

@@ -1,9 +1,9 @@
 #include "platform/desktop/DesktopAdNetwork.h"
 
-#include "platform/Log.h"
 #include "platform/desktop/DesktopBannerAd.h"
 #include "platform/desktop/DesktopFullScreenAd.h"
 #include "platform/desktop/DesktopTimers.h"
+#include "platform/services/Log.h"
 
 void DesktopAdNetwork::initialize(std::function<void()> done) {
     Log::info("{}: simulated ad network started{}", kName,

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/AdNetwork.h"
 #include "platform/desktop/DesktopAdSettings.h"
+#include "platform/phone/AdNetwork.h"
 
 // The simulated first ad network: adverts are objects per unit that load after a
 // delay and show as overlays in the current scene.

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/LocalTime.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/services/Clock.h"
+#include "platform/services/LocalTime.h"
+#include "platform/services/Log.h"
 
 namespace {
 

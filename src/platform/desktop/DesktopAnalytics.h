@@ -5,7 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/AnalyticsService.h"
+#include "platform/phone/AnalyticsService.h"
 
 // Analytics on the desktop: every event, user property and user id is appended as one
 // JSON line to analytics.jsonl in the data folder, for example

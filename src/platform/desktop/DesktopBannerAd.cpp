@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/SortingOverride.h"
-#include "platform/Text.h"
+#include "platform/core/Engine.h"
 #include "platform/desktop/DesktopTimers.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/SortingOverride.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/BannerAd.h"
-#include "platform/Ref.h"
-#include "platform/View.h"
+#include "platform/core/Ref.h"
+#include "platform/core/View.h"
 #include "platform/desktop/DesktopAdSettings.h"
+#include "platform/phone/BannerAd.h"
 
 // A banner of the simulated first network: loads after the load delay (never with
 // "no fill") and shows as a strip at the top or bottom of the current scene.

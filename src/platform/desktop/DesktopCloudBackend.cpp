@@ -1,7 +1,7 @@
 #include "platform/desktop/DesktopCloudBackend.h"
 
-#include "platform/Log.h"
 #include "platform/desktop/DesktopTimers.h"
+#include "platform/services/Log.h"
 
 DesktopCloudBackend::DesktopCloudBackend(const std::filesystem::path& folder, bool unavailable)
     : unavailable_(unavailable), analytics_(folder), remoteConfig_(folder) {}

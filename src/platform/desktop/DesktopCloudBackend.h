@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/CloudBackend.h"
 #include "platform/desktop/DesktopAnalytics.h"
 #include "platform/desktop/DesktopPush.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
+#include "platform/phone/CloudBackend.h"
 
 // The mobile back-end on the desktop, over files in the data folder (see
 // DesktopAnalytics and DesktopRemoteConfig). Made "unavailable", its start-up check

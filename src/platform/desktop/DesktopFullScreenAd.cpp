@@ -1,7 +1,7 @@
 #include "platform/desktop/DesktopFullScreenAd.h"
 
-#include "platform/Log.h"
 #include "platform/desktop/DesktopTimers.h"
+#include "platform/services/Log.h"
 
 DesktopFullScreenAd::DesktopFullScreenAd(Kind kind, std::string network, std::string unitId,
                                          DesktopAdSettings settings)

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/FullScreenAd.h"
-#include "platform/Ref.h"
+#include "platform/core/Ref.h"
 #include "platform/desktop/AdOverlay.h"
 #include "platform/desktop/DesktopAdSettings.h"
+#include "platform/phone/FullScreenAd.h"
 
 // An interstitial or rewarded video of the simulated first network: a load becomes
 // ready after the network's load delay (never, with "no fill", which reports a failed

@@ -9,12 +9,12 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/JsonText.h"
-#include "platform/KeyValueStore.h"
-#include "platform/LocalTime.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/services/Clock.h"
+#include "platform/services/JsonText.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/LocalTime.h"
+#include "platform/services/Log.h"
 
 namespace {
 

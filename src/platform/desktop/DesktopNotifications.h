@@ -4,7 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/NotificationService.h"
+#include "platform/phone/NotificationService.h"
 
 class KeyValueStore;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/Log.h"
 #include "platform/desktop/DesktopTimers.h"
+#include "platform/services/Log.h"
 
 DesktopPlacementNetwork::~DesktopPlacementNetwork() {
     *alive_ = false;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/PlacementAdNetwork.h"
-#include "platform/Ref.h"
+#include "platform/core/Ref.h"
 #include "platform/desktop/AdOverlay.h"
 #include "platform/desktop/DesktopAdSettings.h"
+#include "platform/phone/PlacementAdNetwork.h"
 
 // The simulated second ad network: once started for an application id it loads an
 // advert for each placement by itself, after the load delay ("no fill": never, with

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/Log.h"
 #include "platform/desktop/DesktopTimers.h"
+#include "platform/services/Log.h"
 
 DesktopPush::DesktopPush() {
     std::random_device entropy;

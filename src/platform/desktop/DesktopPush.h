@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/PushService.h"
+#include "platform/phone/PushService.h"
 
 // Push messages on the desktop: there is no push server, so subscriptions and the
 // permission request succeed and are logged, and turning on token registration at

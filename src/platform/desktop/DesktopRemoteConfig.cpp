@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/JsonText.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/desktop/DesktopTimers.h"
+#include "platform/services/Clock.h"
+#include "platform/services/JsonText.h"
+#include "platform/services/Log.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/RemoteConfigService.h"
+#include "platform/phone/RemoteConfigService.h"
 
 // Remote configuration on the desktop: a fetch reads remote_config.json in the data
 // folder, a JSON object of keys and values ({"Count_Ads": 3}). A missing or malformed

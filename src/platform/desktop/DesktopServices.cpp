@@ -6,15 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Engine.h"
-#include "platform/JsonText.h"
-#include "platform/Log.h"
-#include "platform/PhoneServices.h"
-#include "platform/Resources.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
 #include "platform/desktop/DesktopAdNetwork.h"
 #include "platform/desktop/DesktopCloudBackend.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DesktopPlacementNetwork.h"
+#include "platform/phone/PhoneServices.h"
+#include "platform/services/JsonText.h"
+#include "platform/services/Log.h"
 
 void DesktopServices::Settings::apply(const nlohmann::json& object, const std::string& where) {
     if (!object.is_object()) {

@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Ref.h"
-#include "platform/View.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
+#include "platform/core/View.h"
+#include "platform/services/Log.h"
 
 namespace {
 

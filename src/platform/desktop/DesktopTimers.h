@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 // Deferred work of the desktop services, run from the frame loop so that their
 // reports never arrive inside the call that caused them. It lives on a kept view of

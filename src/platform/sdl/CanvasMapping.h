@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Geometry.h"
-#include "platform/GraphicsDevice.h"
+#include "platform/core/Geometry.h"
+#include "platform/core/GraphicsDevice.h"
 
 // How the 1280 x 720 canvas sits in a window: scaled uniformly to the largest size
 // that fits and centred, with bars on the two remaining sides. Windows report mouse

@@ -2,8 +2,8 @@
 
 #include <SDL_mixer.h>
 
-#include "platform/Log.h"
 #include "platform/sdl/SdlMixer.h"
+#include "platform/services/Log.h"
 
 SdlAudioClip::SdlAudioClip(std::string name, std::string file, std::shared_ptr<SdlMixer> mixer)
     : AudioClip(std::move(name)), file_(std::move(file)), mixer_(std::move(mixer)) {}

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/AudioClip.h"
+#include "platform/core/AudioClip.h"
 
 struct Mix_Chunk;
 struct _Mix_Music;

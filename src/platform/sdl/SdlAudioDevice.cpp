@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.h"
 #include "platform/sdl/SdlAudioClip.h"
 #include "platform/sdl/SdlMixer.h"
+#include "platform/services/Log.h"
 
 SdlAudioDevice::SdlAudioDevice(Output output) {
     if (output == Output::Silent)

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/AudioDevice.h"
+#include "platform/core/AudioDevice.h"
 
 class SdlAudioClip;
 class SdlMixer;

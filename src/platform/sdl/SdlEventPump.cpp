@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/Input.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/sdl/CanvasMapping.h"
 #include "platform/sdl/SdlGraphicsDevice.h"
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <optional>
 
-#include "platform/Geometry.h"
-#include "platform/KeyboardHandler.h"
+#include "platform/core/Geometry.h"
+#include "platform/core/KeyboardHandler.h"
 
 union SDL_Event;
 class Input;

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
 #include "platform/sdl/SdlRuntime.h"
+#include "platform/services/Log.h"
 
 namespace {
 // The size faces are opened at; every use sets its own.

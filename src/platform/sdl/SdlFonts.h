@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Geometry.h"
+#include "platform/core/Geometry.h"
 
 struct SDL_Surface;
 struct _TTF_Font;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlRenderContext.h"
 #include "platform/sdl/SdlRuntime.h"
@@ -14,6 +13,7 @@
 #include "platform/sdl/SdlTextTexture.h"
 #include "platform/sdl/SdlTexture.h"
 #include "platform/sdl/SoftwareRasterizer.h"
+#include "platform/services/Log.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/GraphicsDevice.h"
+#include "platform/core/GraphicsDevice.h"
 #include "platform/sdl/CanvasMapping.h"
 
 struct SDL_Surface;

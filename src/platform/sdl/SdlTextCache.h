@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/Geometry.h"
+#include "platform/core/Geometry.h"
 #include "platform/sdl/SdlTextTexture.h"
 
 // Rendered lines by text, size and weight, least recently used dropped first once

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Geometry.h"
+#include "platform/core/Geometry.h"
 #include "platform/sdl/SdlTexture.h"
 
 // A line of rendered text. It remembers what it shows so the device can rasterise it

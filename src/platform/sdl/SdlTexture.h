@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Texture.h"
+#include "platform/core/Texture.h"
 
 struct SDL_Surface;
 struct SDL_Texture;

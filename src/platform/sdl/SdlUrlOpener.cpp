@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 
 bool SdlUrlOpener::open(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0)

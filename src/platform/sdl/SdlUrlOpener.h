@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/UrlOpener.h"
+#include "platform/phone/UrlOpener.h"
 
 // Hands addresses to the system through SDL's URL opener (the default browser on the
 // desktop, the matching app on a phone). Never through a shell.

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Geometry.h"
-#include "platform/Vertex.h"
+#include "platform/core/Geometry.h"
+#include "platform/core/Vertex.h"
 
 // 32-bit pixels with the alpha in the top byte, then red, green, blue (SDL's
 // ARGB8888 read as native integers). stride is in pixels.

@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/LogCapture.h"
-#include "platform/View.h"
+#include "platform/core/Engine.h"
 #include "platform/core/TestComponents.h"
+#include "platform/core/View.h"
+#include "platform/services/LogCapture.h"
 #include "support/TempFolder.h"
 
 // An engine over a temporary resource folder, with the test components registered,

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/NullGraphicsDevice.h"
-#include "platform/RecordingAudioDevice.h"
 #include "platform/core/CoreFixture.h"
+#include "platform/core/NullGraphicsDevice.h"
 #include "platform/core/PngBytes.h"
+#include "platform/core/RecordingAudioDevice.h"
 
 using ::testing::ElementsAre;
 

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/Input.h"
-#include "platform/ScrollView.h"
-#include "platform/SortingOverride.h"
 #include "platform/core/CoreFixture.h"
+#include "platform/core/Input.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/SortingOverride.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

@@ -1,4 +1,4 @@
-#include "platform/JsonText.h"
+#include "platform/services/JsonText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/SceneManager.h"
 #include "platform/core/CoreFixture.h"
+#include "platform/core/SceneManager.h"
 
 using ::testing::ElementsAre;
 

@@ -3,10 +3,10 @@
 
 #include <sstream>
 
-#include "platform/BuiltinComponents.h"
-#include "platform/SceneManager.h"
-#include "platform/ScriptDriver.h"
 #include "platform/core/CoreFixture.h"
+#include "platform/core/SceneManager.h"
+#include "platform/script/ScriptDriver.h"
+#include "platform/ui/BuiltinComponents.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;

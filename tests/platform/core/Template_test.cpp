@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/Resources.h"
-#include "platform/TemplateLoader.h"
 #include "platform/core/CoreFixture.h"
+#include "platform/core/Resources.h"
+#include "platform/core/TemplateLoader.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Binder.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/PointerHandler.h"
-#include "platform/View.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Binder.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/PointerHandler.h"
+#include "platform/core/View.h"
 
 // What the test components saw, in order, as "tag:event" lines.
 inline std::vector<std::string>& journal() {

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "DesktopFixture.h"
-#include "platform/Behaviour.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/SceneManager.h"
-#include "platform/SortingOverride.h"
-#include "platform/View.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Input.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/View.h"
 #include "platform/desktop/AdOverlay.h"
 #include "platform/desktop/DesktopAdNetwork.h"
 #include "platform/desktop/DesktopFullScreenAd.h"
 #include "platform/desktop/DesktopPlacementNetwork.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/SortingOverride.h"
 #include "services/AdsManager.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "DesktopFixture.h"
-#include "platform/LogCapture.h"
-#include "platform/RemoteConfigService.h"
 #include "platform/desktop/DesktopAnalytics.h"
 #include "platform/desktop/DesktopCloudBackend.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
+#include "platform/phone/RemoteConfigService.h"
+#include "platform/services/LogCapture.h"
 #include "services/CCloudManager.h"
 #include "services/CRemoteConfigManager.h"
 #include "services/CloudManagerHost.h"

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/PhoneServices.h"
+#include "platform/core/Engine.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/phone/PhoneServices.h"
 #include "services/EngineFixture.h"
 
 // An engine over temporary resource and data folders with the desktop services

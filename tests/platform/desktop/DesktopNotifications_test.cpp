@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "DesktopFixture.h"
-#include "platform/Clock.h"
-#include "platform/KeyValueStore.h"
-#include "platform/LocalTime.h"
-#include "platform/LogCapture.h"
 #include "platform/desktop/DesktopNotifications.h"
+#include "platform/services/Clock.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/LocalTime.h"
+#include "platform/services/LogCapture.h"
 #include "services/MobileNotiBasic.h"
 #include "services/TimeZone.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "DesktopFixture.h"
-#include "platform/LogCapture.h"
 #include "platform/desktop/DesktopAdNetwork.h"
 #include "platform/desktop/DesktopPlacementNetwork.h"
+#include "platform/services/LogCapture.h"
 #include "services/AdConfigs.h"
 #include "services/AdsId.h"
 

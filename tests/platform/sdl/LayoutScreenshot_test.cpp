@@ -12,11 +12,11 @@
 
 #include <unistd.h>
 
-#include "platform/BuiltinComponents.h"
-#include "platform/Engine.h"
-#include "platform/Resources.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
 #include "platform/sdl/OffscreenFixture.h"
 #include "platform/sdl/SdlGraphicsDevice.h"
+#include "platform/ui/BuiltinComponents.h"
 
 namespace {
 

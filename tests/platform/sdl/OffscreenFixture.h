@@ -11,8 +11,8 @@
 
 #include <unistd.h>
 
-#include "platform/Geometry.h"
-#include "platform/Vertex.h"
+#include "platform/core/Geometry.h"
+#include "platform/core/Vertex.h"
 #include "platform/sdl/SdlGraphicsDevice.h"
 
 // An offscreen device on the packaged fonts, and helpers to draw boxes and read

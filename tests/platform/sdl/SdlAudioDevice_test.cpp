@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "platform/LogCapture.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "platform/services/LogCapture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "platform/LogCapture.h"
 #include "platform/sdl/OffscreenFixture.h"
 #include "platform/sdl/SdlGraphicsDevice.h"
+#include "platform/services/LogCapture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/DataFolder.h"
+#include "platform/services/DataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/LogCapture.h"
+#include "platform/services/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace {

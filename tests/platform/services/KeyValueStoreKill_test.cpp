@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/KeyValueStore.h"
+#include "platform/services/KeyValueStore.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/KeyValueStore.h"
+#include "platform/services/KeyValueStore.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/LogCapture.h"
+#include "platform/services/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/RuleLog.h"
-#include "platform/LogCapture.h"
+#include "platform/services/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
-#include "platform/Image.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/DrawContext.h"
+#include "platform/core/DrawContext.h"
 #include "platform/ui/RecordingGraphics.h"
 
 namespace {

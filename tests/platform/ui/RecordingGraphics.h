@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/GraphicsDevice.h"
+#include "platform/core/GraphicsDevice.h"
 
 // A graphics device that keeps every draw call of the frame being drawn, with the
 // clip in force, so tests can look at what would reach the screen. Text measures

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/RichText.h"
+#include "platform/ui/RichText.h"
 
 namespace {
 

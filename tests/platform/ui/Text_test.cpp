@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/TemplateLoader.h"
-#include "platform/Text.h"
-#include "platform/View.h"
+#include "platform/core/TemplateLoader.h"
+#include "platform/core/View.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Image.h"
-#include "platform/ScrollView.h"
-#include "platform/SortingOverride.h"
-#include "platform/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/SortingOverride.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
 
 namespace {

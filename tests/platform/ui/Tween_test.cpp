@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Image.h"
-#include "platform/LogCapture.h"
-#include "platform/TweenManager.h"
-#include "platform/View.h"
+#include "platform/core/TweenManager.h"
+#include "platform/core/View.h"
+#include "platform/services/LogCapture.h"
+#include "platform/ui/Image.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/BuiltinComponents.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/LogCapture.h"
-#include "platform/View.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/View.h"
+#include "platform/services/LogCapture.h"
+#include "platform/ui/BuiltinComponents.h"
 #include "platform/ui/RecordingGraphics.h"
 
 // An engine drawing into a RecordingGraphics, over the packaged resources (nothing

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Utf8.h"
+#include "platform/services/Utf8.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/BuiltinComponents.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Engine.h"
-#include "platform/LogCapture.h"
-#include "platform/RecordingAudioDevice.h"
-#include "platform/Resources.h"
-#include "platform/SceneManager.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/RecordingAudioDevice.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
+#include "platform/services/LogCapture.h"
+#include "platform/ui/BuiltinComponents.h"
 #include "shell/BaseScene.h"
 #include "shell/FrameComponents.h"
 #include "shell/StartupComponents.h"

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/BuiltinComponents.h"
-#include "platform/Engine.h"
-#include "platform/TemplateLoader.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TemplateLoader.h"
+#include "platform/ui/BuiltinComponents.h"
 #include "shell/FrameComponents.h"
 #include "shell/StartupComponents.h"
 

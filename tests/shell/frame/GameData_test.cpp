@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/Engine.h"
-#include "platform/LogCapture.h"
+#include "platform/core/Engine.h"
+#include "platform/services/LogCapture.h"
 #include "shell/GameData.h"
 #include "shell/frame/FrameFixture.h"
 

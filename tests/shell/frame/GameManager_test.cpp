@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
-#include "platform/Input.h"
-#include "platform/NotificationService.h"
-#include "platform/PhoneServices.h"
-#include "platform/SceneManager.h"
-#include "platform/Text.h"
+#include "platform/core/Input.h"
+#include "platform/core/SceneManager.h"
+#include "platform/phone/NotificationService.h"
+#include "platform/phone/PhoneServices.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "services/MobileNotiBasic.h"
 #include "shell/BaseDialog.h"
 #include "shell/GameManager.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Clock.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
+#include "platform/services/Clock.h"
 #include "shell/GameUtils.h"
 
 namespace {

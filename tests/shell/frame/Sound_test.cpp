@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Callback.h"
-#include "platform/KeyValueStore.h"
-#include "platform/SceneManager.h"
+#include "platform/core/Callback.h"
+#include "platform/core/SceneManager.h"
+#include "platform/services/KeyValueStore.h"
 #include "shell/GameManager.h"
 #include "shell/MessageBox.h"
 #include "shell/SoundBase.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ProfileFixture.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "shell/UserAvartar.h"
 #include "shell/UserMoney.h"
 #include "shell/UserNickname.h"

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/SceneManager.h"
-#include "platform/Text.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Text.h"
 #include "shell/CustomDropdown.h"
 #include "shell/CustomDropdownItem.h"
 #include "shell/startup/StartupFixture.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 #include "shell/LanguageItem.h"
 #include "shell/LanguageManager.h"
 #include "shell/startup/StartupFixture.h"

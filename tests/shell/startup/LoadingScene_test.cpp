@@ -6,9 +6,9 @@
 
 #include "account/AccountManager.h"
 #include "account/UserProfile.h"
-#include "platform/Resources.h"
-#include "platform/SceneManager.h"
-#include "platform/Text.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Text.h"
 #include "shell/LanguageManager.h"
 #include "shell/MessageRunManager.h"
 #include "shell/startup/StartupFixture.h"

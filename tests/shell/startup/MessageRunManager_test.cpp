@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/Text.h"
+#include "platform/services/Clock.h"
+#include "platform/ui/Text.h"
 #include "shell/LanguageManager.h"
 #include "shell/MessageRun.h"
 #include "shell/MessageRunManager.h"

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "account/UserData.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Text.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/ui/Text.h"
 #include "shell/GameManager.h"
 #include "shell/HomeScene.h"
 #include "shell/LanguageManager.h"

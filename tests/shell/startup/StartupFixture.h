@@ -12,14 +12,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/BuiltinComponents.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/KeyValueStore.h"
-#include "platform/LogCapture.h"
-#include "platform/SceneManager.h"
-#include "platform/UrlOpener.h"
-#include "platform/View.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/View.h"
+#include "platform/phone/UrlOpener.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/LogCapture.h"
+#include "platform/ui/BuiltinComponents.h"
 #include "shell/FrameComponents.h"
 #include "shell/LanguageManager.h"
 #include "shell/ProfileComponents.h"

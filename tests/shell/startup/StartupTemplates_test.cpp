@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TemplateLoader.h"
+#include "platform/core/TemplateLoader.h"
 #include "shell/startup/StartupFixture.h"
 
 namespace {

@@ -1,8 +1,0 @@
-#include "platform/SortingOverride.h"
-
-#include "platform/Binder.h"
-
-void SortingOverride::bind(Binder& binder) {
-    binder.value("layer", layer_);
-    binder.value("order", order_);
-}

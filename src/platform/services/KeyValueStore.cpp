@@ -1,0 +1,355 @@
+#include "platform/services/KeyValueStore.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <ctime>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "platform/services/DataFolder.h"
+#include "platform/services/Log.h"
+
+namespace {
+
+// How long a call waits for a lock held by another connection (the sqlite3 tool, say).
+constexpr int kBusyTimeoutMs = 2000;
+constexpr const char* kWalSuffix = "-wal";
+constexpr const char* kShmSuffix = "-shm";
+
+// One prepared statement, finalised on scope exit. Values are only ever bound, never
+// spliced into the SQL text.
+class Statement {
+  public:
+    Statement(sqlite3* db, const char* sql) {
+        code_ = sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return code_ == SQLITE_OK || code_ == SQLITE_ROW || code_ == SQLITE_DONE; }
+    int code() const { return code_; }
+
+    Statement& bind(int index, std::string_view text) {
+        if (ok()) {
+            code_ = sqlite3_bind_text64(statement_, index, text.data(), text.size(),
+                                        SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+        return *this;
+    }
+    Statement& bind(int index, std::int64_t value) {
+        if (ok()) {
+            code_ = sqlite3_bind_int64(statement_, index, value);
+        }
+        return *this;
+    }
+
+    // True while a row is available; check ok() afterwards to tell the end from a failure.
+    bool step() {
+        if (!ok()) {
+            return false;
+        }
+        code_ = sqlite3_step(statement_);
+        return code_ == SQLITE_ROW;
+    }
+
+    int columnType(int column) const { return sqlite3_column_type(statement_, column); }
+    std::int64_t columnInt(int column) const { return sqlite3_column_int64(statement_, column); }
+    std::string columnText(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        const int bytes = sqlite3_column_bytes(statement_, column);
+        return text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+    }
+
+  private:
+    sqlite3_stmt* statement_ = nullptr;
+    int code_ = SQLITE_OK;
+};
+
+bool isCorruption(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::optional<std::int64_t> parseInteger(const std::string& text) {
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, value);
+    if (text.empty() || failure != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string utcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    const std::size_t length = std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return std::string(text, length);
+}
+
+// The first free name of the form store.db.corrupt-STAMP[-N].
+std::filesystem::path corruptName(const std::filesystem::path& file) {
+    const std::string base = file.string() + ".corrupt-" + utcStamp();
+    std::filesystem::path candidate = base;
+    std::error_code ignored;
+    for (int n = 2; std::filesystem::exists(candidate, ignored); ++n) {
+        candidate = fmt::format("{}-{}", base, n);
+    }
+    return candidate;
+}
+
+}  // namespace
+
+KeyValueStore::~KeyValueStore() {
+    close();
+}
+
+bool KeyValueStore::open(const std::filesystem::path& folder) {
+    close();
+    if (!DataFolder::create(folder)) {
+        return false;
+    }
+    const std::filesystem::path file = folder / kFileName;
+    OpenResult result = openFile(file);
+    if (result == OpenResult::NotADatabase) {
+        if (!moveAside(file)) {
+            return false;
+        }
+        result = openFile(file);
+    }
+    if (result != OpenResult::Opened) {
+        Log::error("Key-value store: cannot open {}", file.string());
+        return false;
+    }
+    path_ = file;
+    return true;
+}
+
+bool KeyValueStore::openInMemory() {
+    close();
+    if (sqlite3_open(":memory:", &db_) != SQLITE_OK || prepareSchema() != OpenResult::Opened) {
+        reportError("open an in-memory store");
+        close();
+        return false;
+    }
+    return true;
+}
+
+void KeyValueStore::close() {
+    if (db_ != nullptr) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    path_.clear();
+    reportedClosed_ = false;
+}
+
+KeyValueStore::OpenResult KeyValueStore::openFile(const std::filesystem::path& file) {
+    const int code =
+        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) {
+        Log::error("Key-value store: cannot open {}: {}", file.string(), sqlite3_errstr(code));
+        close();
+        return OpenResult::Failed;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    const OpenResult result = prepareSchema();
+    if (result != OpenResult::Opened) {
+        close();
+    }
+    return result;
+}
+
+KeyValueStore::OpenResult KeyValueStore::prepareSchema() {
+    // A write-ahead log with full sync: a commit is on disk when the call returns, and
+    // a commit cut short by a kill is rolled back when the file is next opened.
+    Statement journal(db_, "PRAGMA journal_mode=WAL");
+    journal.step();
+    if (!journal.ok()) {
+        if (isCorruption(journal.code())) {
+            return OpenResult::NotADatabase;
+        }
+        reportError("set the journal mode");
+        return OpenResult::Failed;
+    }
+    for (const char* sql : {"PRAGMA synchronous=FULL",
+                            "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)"}) {
+        const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+        if (isCorruption(code)) {
+            return OpenResult::NotADatabase;
+        }
+        if (code != SQLITE_OK) {
+            reportError("prepare the table");
+            return OpenResult::Failed;
+        }
+    }
+    // A file cut short or overwritten further in still has a valid header; check it all.
+    Statement check(db_, "PRAGMA quick_check");
+    const bool hasRow = check.step();
+    if (!check.ok() || !hasRow || check.columnText(0) != "ok") {
+        if (!check.ok() && !isCorruption(check.code())) {
+            reportError("check the file");
+            return OpenResult::Failed;
+        }
+        return OpenResult::NotADatabase;
+    }
+    return OpenResult::Opened;
+}
+
+bool KeyValueStore::moveAside(const std::filesystem::path& file) {
+    const std::filesystem::path aside = corruptName(file);
+    std::error_code failure;
+    std::filesystem::rename(file, aside, failure);
+    if (failure) {
+        Log::error("Key-value store: {} is not a readable database and cannot be moved aside: {}",
+                   file.string(), failure.message());
+        return false;
+    }
+    // The journal files belong to the broken file; keep them beside it under the names
+    // sqlite3 looks for, so the copy can still be inspected.
+    for (const char* suffix : {kWalSuffix, kShmSuffix}) {
+        std::error_code ignored;
+        std::filesystem::rename(file.string() + suffix, aside.string() + suffix, ignored);
+    }
+    Log::error(
+        "Key-value store: {} is not a readable database; moved it to {} and started a "
+        "fresh store",
+        file.string(), aside.string());
+    return true;
+}
+
+KeyValueStore::StoredValue KeyValueStore::read(std::string_view key) const {
+    if (!isOpen()) {
+        return std::monostate();
+    }
+    Statement select(db_, "SELECT value FROM kv WHERE key = ?1");
+    if (!select.bind(1, key).step()) {
+        if (!select.ok()) {
+            reportError("read", key);
+        }
+        return std::monostate();
+    }
+    switch (select.columnType(0)) {
+        case SQLITE_INTEGER:
+            return select.columnInt(0);
+        case SQLITE_TEXT:
+            return select.columnText(0);
+        default:
+            return std::monostate();
+    }
+}
+
+template <typename Value>
+bool KeyValueStore::write(std::string_view key, Value value) {
+    if (!writable()) {
+        return false;
+    }
+    // Autocommit: the statement is a transaction of its own, synced when step returns.
+    Statement insert(db_, "INSERT OR REPLACE INTO kv(key, value) VALUES(?1, ?2)");
+    insert.bind(1, key).bind(2, value).step();
+    if (!insert.ok()) {
+        reportError("write", key);
+        return false;
+    }
+    return true;
+}
+
+bool KeyValueStore::has(std::string_view key) const {
+    if (!isOpen()) {
+        return false;
+    }
+    Statement select(db_, "SELECT 1 FROM kv WHERE key = ?1");
+    const bool found = select.bind(1, key).step();
+    if (!select.ok()) {
+        reportError("read", key);
+    }
+    return found;
+}
+
+std::int64_t KeyValueStore::getInt(std::string_view key, std::int64_t defaultValue) const {
+    const StoredValue value = read(key);
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+        return *integer;
+    }
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return parseInteger(*text).value_or(defaultValue);
+    }
+    return defaultValue;
+}
+
+std::string KeyValueStore::getString(std::string_view key, std::string_view defaultValue) const {
+    StoredValue value = read(key);
+    if (auto* text = std::get_if<std::string>(&value)) {
+        return std::move(*text);
+    }
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+        return std::to_string(*integer);
+    }
+    return std::string(defaultValue);
+}
+
+bool KeyValueStore::setInt(std::string_view key, std::int64_t value) {
+    return write(key, value);
+}
+
+bool KeyValueStore::setString(std::string_view key, std::string_view value) {
+    return write(key, value);
+}
+
+bool KeyValueStore::remove(std::string_view key) {
+    if (!writable()) {
+        return false;
+    }
+    Statement erase(db_, "DELETE FROM kv WHERE key = ?1");
+    erase.bind(1, key).step();
+    if (!erase.ok()) {
+        reportError("delete", key);
+        return false;
+    }
+    return true;
+}
+
+bool KeyValueStore::flush() {
+    if (!writable()) {
+        return false;
+    }
+    if (path_.empty()) {
+        return true;
+    }
+    Statement checkpoint(db_, "PRAGMA wal_checkpoint(TRUNCATE)");
+    const bool hasRow = checkpoint.step();
+    // The first column is 1 when another connection kept the checkpoint from finishing.
+    if (!checkpoint.ok() || (hasRow && checkpoint.columnInt(0) != 0)) {
+        reportError("flush");
+        return false;
+    }
+    return true;
+}
+
+bool KeyValueStore::writable() {
+    if (isOpen()) {
+        return true;
+    }
+    // Said once, not on every write of a game that keeps saving.
+    if (!reportedClosed_) {
+        Log::error("Key-value store: not open; changes are not saved");
+        reportedClosed_ = true;
+    }
+    return false;
+}
+
+void KeyValueStore::reportError(std::string_view action) const {
+    Log::error("Key-value store: cannot {}: {}", action, db_ ? sqlite3_errmsg(db_) : "no database");
+}
+
+void KeyValueStore::reportError(std::string_view action, std::string_view key) const {
+    reportError(fmt::format("{} '{}'", action, key));
+}

@@ -1,0 +1,97 @@
+#include "platform/ui/Button.h"
+
+#include <exception>
+
+#include "platform/core/View.h"
+#include "platform/services/Log.h"
+#include "platform/ui/Image.h"
+
+namespace {
+
+constexpr Color kPressedTint{200, 200, 200, 255};
+constexpr Color kDisabledTint{150, 150, 150, 140};
+constexpr Color kNormalTint{255, 255, 255, 255};
+
+}  // namespace
+
+void Button::bind(Binder& binder) {
+    binder.handlers("onClick", onClick_);
+    binder.value("interactable", interactable_);
+    binder.value("color", color_);
+    binder.value("pressedScale", pressedScale_);
+}
+
+void Button::awake() {
+    if (!view().getComponent<Image>()) {
+        // Buttons should look like buttons even when the file gives no image.
+        auto* image = view().addComponent<Image>();
+        image->setColor(color_);
+        image->applyStyle(Image::Style::Button);
+    }
+    refreshLook();
+}
+
+void Button::setInteractable(bool interactable) {
+    interactable_ = interactable;
+    if (!interactable_)
+        setPressed(false);
+    refreshLook();
+}
+
+void Button::addListener(std::function<void()> listener) {
+    listeners_.push_back(std::move(listener));
+}
+
+void Button::removeAllListeners() {
+    listeners_.clear();
+}
+
+bool Button::onPointerDown(const PointerEvent&) {
+    if (interactable_)
+        setPressed(true);
+    return true;
+}
+
+bool Button::onPointerUp(const PointerEvent&) {
+    setPressed(false);
+    return true;
+}
+
+bool Button::onPointerClick(const PointerEvent&) {
+    if (!interactable_ || !isActiveAndEnabled())
+        return true;  // taken all the same: a disabled button is not see-through
+    // Handlers may destroy this button (closing its dialog): copy what runs.
+    auto handlers = onClick_;
+    auto listeners = listeners_;
+    for (const auto& handler : handlers)
+        handler();
+    for (const auto& listener : listeners) {
+        if (listener)
+            listener();
+    }
+    return true;
+}
+
+void Button::onDisable() {
+    setPressed(false);
+}
+
+void Button::setPressed(bool pressed) {
+    if (pressed_ == pressed)
+        return;
+    pressed_ = pressed;
+    if (pressedScale_ != 1) {
+        if (pressed) {
+            restScale_ = view().localScale();
+            view().setLocalScale(restScale_ * pressedScale_);
+        } else {
+            view().setLocalScale(restScale_);
+        }
+    }
+    refreshLook();
+}
+
+void Button::refreshLook() {
+    if (auto* image = view().getComponent<Image>())
+        image->setStateTint(!interactable_ ? kDisabledTint : pressed_ ? kPressedTint : kNormalTint);
+}
