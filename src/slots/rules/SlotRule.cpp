@@ -1,0 +1,324 @@
+#include "slots/rules/SlotRule.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "base/RuleLog.h"
+
+namespace {
+
+constexpr int MIN_LINE_COUNT = 2;
+constexpr int MAX_LINE_COUNT = 5;
+constexpr int MIN_FREE_SPIN_SCATTERS = 3;
+
+std::int64_t checkedProduct(std::int64_t a, std::int64_t b) {
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product)) {
+        throw std::overflow_error("a line win does not fit 64 bits");
+    }
+    return product;
+}
+
+std::int64_t checkedSum(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        throw std::overflow_error("a spin's win does not fit 64 bits");
+    }
+    return sum;
+}
+
+// The 0-based row of a line on one reel.
+int rowIndex(const LineInfo& line, int reel, int row) {
+    if (row < 1 || row > ReelInfo::VISIBLE_ROWS) {
+        throw std::out_of_range(
+            "payline " + std::to_string(line.PayLineType) + " crosses row " + std::to_string(row) +
+            " on reel " + std::string(1, static_cast<char>('A' + reel)) + "; rows are 1 to 3");
+    }
+    return row - 1;
+}
+
+}  // namespace
+
+void SlotRule::SetJackpotSource(std::function<std::int64_t()> currentAmount) {
+    jackpotSource_ = std::move(currentAmount);
+}
+
+void SlotRule::Init(int totalReel, int totalLine, Reel reels, Line lines, SymbolReward rewards) {
+    MAX_REEL = totalReel;
+    MAX_LINE = totalLine;
+    reels_ = std::move(reels);
+    lines_ = std::move(lines);
+    rewards_ = std::move(rewards);
+    activeLines_.clear();
+    IndexRewards();
+    IndexLines();
+}
+
+void SlotRule::IndexRewards() {
+    PayRow none;
+    none.fill(-1);
+    densePay_.assign(DENSE_IDS, none);
+    std::vector<bool> seen(DENSE_IDS, false);
+    for (const SymbolRewardInfo& reward : rewards_.rewards) {
+        if (reward.id < 0 || reward.id >= DENSE_IDS || seen[reward.id]) {
+            continue;  // later entries of an id are never read
+        }
+        seen[reward.id] = true;
+        densePay_[reward.id] = {-1, -1, reward.two, reward.three, reward.four, reward.five};
+    }
+}
+
+void SlotRule::IndexLines() {
+    lineIndex_.assign(DENSE_IDS, -1);
+    for (std::size_t i = 0; i < lines_.lines.size(); ++i) {
+        const int id = lines_.lines[i].PayLineType;
+        if (id >= 0 && id < DENSE_IDS && lineIndex_[id] < 0) {
+            lineIndex_[id] = static_cast<int>(i);
+        }
+    }
+}
+
+std::optional<SlotDataResult> SlotRule::OnSpin(std::int64_t betMoneyInLine,
+                                               const std::vector<int>& line) {
+    SlotDataResult result;
+    if (!OnSpin(betMoneyInLine, line, result)) {
+        return std::nullopt;
+    }
+    return result;
+}
+
+bool SlotRule::OnSpin(std::int64_t betMoneyInLine, const std::vector<int>& line,
+                      SlotDataResult& result) {
+    try {
+        const SlotGrid grid = DrawGrid();
+        Evaluate(betMoneyInLine, line, grid, result);
+        return true;
+    } catch (const std::exception& error) {
+        RuleLog::error(error.what());
+        return false;
+    }
+}
+
+void SlotRule::Evaluate(std::int64_t betMoneyInLine, const std::vector<int>& line,
+                        const SlotGrid& grid, SlotDataResult& result) {
+    ResolveLines(line, activeLines_);
+    result.symbols = grid;
+    result.freeSpin = CheckFreeSpin(grid);
+    AppendLineWins(betMoneyInLine, activeLines_, grid, result.lines);
+    result.moneyWin = GetWinTotalMoney(result.lines);
+    const bool jackpot = std::any_of(result.lines.begin(), result.lines.end(),
+                                     [](const LineWin& win) { return win.jackpot; });
+    result.winType = ResolveWinType(jackpot, result.freeSpin > 0, !result.lines.empty());
+}
+
+SlotGrid SlotRule::DrawGrid() {
+    if (random_ == nullptr) {
+        throw std::logic_error("the slot rule has no random source");
+    }
+    SlotGrid grid;
+    for (int reel = 0; reel < Reel::REEL_COUNT; ++reel) {
+        grid[reel] = reels_.at(reel).RandomSymbol(*random_);
+    }
+    return grid;
+}
+
+int SlotRule::CheckWinLine(int symbolA, int symbolB, int symbolC, int symbolD, int symbolE,
+                           int& symbol) {
+    const std::array<int, 5> line{symbolA, symbolB, symbolC, symbolD, symbolE};
+    symbol = -1;
+    for (int id : line) {
+        if (id != SYMBOL_SCATTER && id != SYMBOL_WILD) {
+            symbol = id;
+            break;
+        }
+    }
+    if (symbolA == SYMBOL_SCATTER) {
+        return -1;
+    }
+    int count = 0;
+    while (count < MAX_LINE_COUNT && (line[count] == SYMBOL_WILD || line[count] == symbol)) {
+        ++count;
+    }
+    return count;
+}
+
+int SlotRule::CountScatters(const SlotGrid& reels) {
+    int count = 0;
+    for (const auto& window : reels) {
+        count += static_cast<int>(std::count(window.begin(), window.end(), SYMBOL_SCATTER));
+    }
+    return count;
+}
+
+int SlotRule::CheckFreeSpin(const SlotGrid& reels) const {
+    const int count = std::min(CountScatters(reels), MAX_COUNTED_SCATTERS);
+    if (count < MIN_FREE_SPIN_SCATTERS) {
+        return -1;
+    }
+    // A pay table without an award for this count gives none, never a negative count.
+    return std::max(GetRewardBySymbol(SYMBOL_SCATTER, count), 0);
+}
+
+std::optional<std::vector<LineWin>> SlotRule::CalculatorWinLine(std::int64_t betInLine,
+                                                                const std::vector<int>& line,
+                                                                const SlotGrid& reels) {
+    try {
+        std::vector<LineWin> wins;
+        AppendLineWins(betInLine, GetLineInfos(line), reels, wins);
+        return wins;
+    } catch (const std::exception& error) {
+        RuleLog::error(error.what());
+        return std::nullopt;
+    }
+}
+
+SlotRule::LineMatch SlotRule::MatchLine(const LineInfo& line, const SlotGrid& reels) const {
+    const std::array<int, 5> rows = line.rows();
+    std::array<int, 5> symbols;
+    for (int reel = 0; reel < Reel::REEL_COUNT; ++reel) {
+        symbols[reel] = reels[reel][rowIndex(line, reel, rows[reel])];
+    }
+    LineMatch match;
+    match.count =
+        CheckWinLine(symbols[0], symbols[1], symbols[2], symbols[3], symbols[4], match.symbol);
+    if (match.count < MIN_LINE_COUNT || match.symbol == -1) {
+        return match;
+    }
+    match.pay = std::max(GetRewardBySymbol(match.symbol, match.count), 0);
+    match.jackpot = match.pays() && match.count == MAX_LINE_COUNT && match.symbol == SYMBOL_JACKPOT;
+    return match;
+}
+
+void SlotRule::AppendLineWins(std::int64_t betInLine, const std::vector<const LineInfo*>& lines,
+                              const SlotGrid& reels, std::vector<LineWin>& into) const {
+    // Reuses the entries (and their row lists) of a result that is played again.
+    std::size_t used = 0;
+    for (const LineInfo* line : lines) {
+        const LineMatch match = MatchLine(*line, reels);
+        if (!match.pays()) {
+            continue;
+        }
+        if (used == into.size()) {
+            into.emplace_back();
+        }
+        LineWin& win = into[used++];
+        win.id = line->PayLineType;
+        win.jackpot = match.jackpot;
+        win.moneyWin = match.jackpot ? CurrentJackpot() : checkedProduct(match.pay, betInLine);
+        const std::array<int, 5> rows = line->rows();
+        win.symbols.assign(rows.begin(), rows.begin() + match.count);
+        for (int& row : win.symbols) {
+            --row;
+        }
+    }
+    into.resize(used);
+}
+
+SlotRule::GridScore SlotRule::Score(const std::vector<const LineInfo*>& lines,
+                                    const SlotGrid& reels) const {
+    GridScore score;
+    score.scatters = CountScatters(reels);
+    score.freeSpins = std::max(CheckFreeSpin(reels), 0);
+    bool linePaid = false;
+    for (const LineInfo* line : lines) {
+        const LineMatch match = MatchLine(*line, reels);
+        if (!match.pays()) {
+            continue;
+        }
+        linePaid = true;
+        if (match.jackpot) {
+            ++score.jackpotLines;
+        } else {
+            score.linePay += match.pay;
+        }
+    }
+    score.winType = ResolveWinType(score.jackpotLines > 0, score.freeSpins > 0, linePaid);
+    return score;
+}
+
+WinType SlotRule::ResolveWinType(bool jackpot, bool freeSpins, bool linePaid) {
+    if (jackpot) {
+        return WinType::JACKPOT;
+    }
+    if (freeSpins) {
+        return WinType::FREE_SPIN;
+    }
+    return linePaid ? WinType::NORMAL : WinType::NONE;
+}
+
+int SlotRule::GetRewardBySymbol(int id, int count) const {
+    if (count < MIN_LINE_COUNT || count > MAX_LINE_COUNT) {
+        return -1;
+    }
+    if (id >= 0 && static_cast<std::size_t>(id) < densePay_.size()) {
+        return densePay_[id][count];
+    }
+    for (const SymbolRewardInfo& reward : rewards_.rewards) {
+        if (reward.id == id) {
+            const std::array<int, 6> byCount{-1,           -1,          reward.two,
+                                             reward.three, reward.four, reward.five};
+            return byCount[count];
+        }
+    }
+    return -1;
+}
+
+void SlotRule::ResolveLines(const std::vector<int>& line,
+                            std::vector<const LineInfo*>& into) const {
+    into.clear();
+    for (int id : line) {
+        const LineInfo* info = GetLineInfoById(id);
+        if (info == nullptr) {
+            RuleLog::error("KHONG CO LINE NAY TRONG CONFIGS: " + std::to_string(id));
+            continue;
+        }
+        into.push_back(info);
+    }
+}
+
+std::vector<const LineInfo*> SlotRule::GetLineInfos(const std::vector<int>& lines) const {
+    std::vector<const LineInfo*> infos;
+    ResolveLines(lines, infos);
+    return infos;
+}
+
+const LineInfo* SlotRule::GetLineInfoById(int id) const {
+    if (id >= 0 && static_cast<std::size_t>(id) < lineIndex_.size()) {
+        const int index = lineIndex_[id];
+        return index < 0 ? nullptr : &lines_.lines[index];
+    }
+    for (const LineInfo& line : lines_.lines) {
+        if (line.PayLineType == id) {
+            return &line;
+        }
+    }
+    return nullptr;
+}
+
+std::int64_t SlotRule::GetWinTotalMoney(const std::vector<LineWin>& lines) {
+    std::int64_t total = 0;
+    for (const LineWin& line : lines) {
+        total = checkedSum(total, line.moneyWin);
+    }
+    return total;
+}
+
+bool SlotRule::CheckSymbolToSymbol(int symbolA, int symbolB) {
+    return symbolB == SYMBOL_WILD || symbolA == symbolB;
+}
+
+std::string SlotRule::getSymbolNameById(int id) {
+    static const std::array<const char*, 12> names{"Bonus", "Scatter", "Wild",   "Bar",
+                                                   "777",   "Chuong",  "Cherry", "DuaHau",
+                                                   "Nho",   "Cam",     "Chanh",  "Tao"};
+    if (id < 1 || id > static_cast<int>(names.size())) {
+        return "";
+    }
+    return names[id - 1];
+}
+
+std::int64_t SlotRule::CurrentJackpot() const {
+    return jackpotSource_ ? jackpotSource_() : DEFAULT_JACKPOT;
+}
