@@ -73,6 +73,12 @@ Shape Shape::scaled(float factor, float cx, float cy) const {
          cx + (bounds_.right - cx) * factor, cy + (bounds_.bottom - cy) * factor});
 }
 
+Shape Shape::mirrored(float axis) const {
+    auto d = distance_;
+    return Shape([d, axis](float x, float y) { return d(2 * axis - x, y); },
+                 {2 * axis - bounds_.right, bounds_.top, 2 * axis - bounds_.left, bounds_.bottom});
+}
+
 Shape Shape::operator|(const Shape& other) const {
     auto a = distance_;
     auto b = other.distance_;

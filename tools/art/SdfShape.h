@@ -39,6 +39,8 @@ class Shape {
     Shape moved(float dx, float dy) const;
     Shape rotated(float radians, float cx, float cy) const;
     Shape scaled(float factor, float cx, float cy) const;
+    // Mirrored in the vertical line x = axis.
+    Shape mirrored(float axis) const;
 
     Shape operator|(const Shape& other) const;  // union
     Shape operator&(const Shape& other) const;  // intersection

@@ -1,0 +1,208 @@
+#include "SdfRaster.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+namespace sdfart {
+
+namespace {
+
+constexpr int kThreads = 8;
+
+float coverageOf(float distance, float softness) {
+    if (softness <= 0.5f)
+        return std::clamp(0.5f - distance, 0.f, 1.f);
+    const float t = std::clamp((softness - distance) / (2 * softness), 0.f, 1.f);
+    return t * t * (3 - 2 * t);
+}
+
+}  // namespace
+
+Raster::Raster(int width, int height)
+    : width_(width), height_(height), pixels_(static_cast<size_t>(width * height * 4), 0.f) {}
+
+template <typename PerRow>
+void Raster::forRows(int top, int bottom, const PerRow& perRow) {
+    const int rows = bottom - top;
+    if (rows <= 0)
+        return;
+    if (rows < 64) {
+        for (int y = top; y < bottom; ++y)
+            perRow(y);
+        return;
+    }
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int y = top + t; y < bottom; y += kThreads)
+                perRow(y);
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+}
+
+void Raster::fill(const Shape& shape, const Paint& paint, float softness, float opacity) {
+    Bounds b = shape.bounds()
+                   .grown(std::max(softness, 1.f))
+                   .met({0, 0, static_cast<float>(width_), static_cast<float>(height_)});
+    if (clip_)
+        b = b.met(clip_->bounds().grown(1));
+    if (b.empty())
+        return;
+    const int left = static_cast<int>(std::floor(b.left));
+    const int right = static_cast<int>(std::ceil(b.right));
+    forRows(static_cast<int>(std::floor(b.top)), static_cast<int>(std::ceil(b.bottom)), [&](int y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        for (int x = left; x < right; ++x) {
+            const float px = static_cast<float>(x) + 0.5f;
+            const float d = shape.distance(px, py);
+            float coverage = coverageOf(d, softness) * opacity;
+            if (coverage <= 0)
+                continue;
+            if (clip_) {
+                coverage *= coverageOf(clip_->distance(px, py), 0);
+                if (coverage <= 0)
+                    continue;
+            }
+            blend(x, y, paint(px, py, -d), coverage);
+        }
+    });
+}
+
+void Raster::fill(const Shape& shape, Rgba color, float softness, float opacity) {
+    fill(shape, solid(color), softness, opacity);
+}
+
+void Raster::shadow(const Shape& shape, float dx, float dy, float blur, float opacity) {
+    fill(shape.moved(dx, dy).grown(blur * 0.25f), Rgba{0, 0, 0, 1}, blur, opacity);
+}
+
+void Raster::glow(const Shape& shape, Rgba color, float radius, float opacity) {
+    fill(shape.grown(radius * 0.5f), color, radius, opacity);
+}
+
+void Raster::blend(int x, int y, Rgba color, float coverage) {
+    float* pixel = &pixels_[static_cast<size_t>((y * width_ + x) * 4)];
+    const float a = std::clamp(color.a * coverage, 0.f, 1.f);
+    pixel[0] = color.r * a + pixel[0] * (1 - a);
+    pixel[1] = color.g * a + pixel[1] * (1 - a);
+    pixel[2] = color.b * a + pixel[2] * (1 - a);
+    pixel[3] = a + pixel[3] * (1 - a);
+}
+
+Rgba Raster::sample(float x, float y) const {
+    x -= 0.5f;
+    y -= 0.5f;
+    const int x0 = static_cast<int>(std::floor(x));
+    const int y0 = static_cast<int>(std::floor(y));
+    const float fx = x - static_cast<float>(x0);
+    const float fy = y - static_cast<float>(y0);
+    Rgba out{0, 0, 0, 0};
+    for (int j = 0; j < 2; ++j) {
+        for (int i = 0; i < 2; ++i) {
+            const int sx = std::clamp(x0 + i, 0, width_ - 1);
+            const int sy = std::clamp(y0 + j, 0, height_ - 1);
+            const float w = (i ? fx : 1 - fx) * (j ? fy : 1 - fy);
+            const float* p = &pixels_[static_cast<size_t>((sy * width_ + sx) * 4)];
+            out.r += p[0] * w;
+            out.g += p[1] * w;
+            out.b += p[2] * w;
+            out.a += p[3] * w;
+        }
+    }
+    return out;
+}
+
+void Raster::draw(const Raster& source, float left, float top, float width, float height,
+                  float opacity) {
+    const float scaleX = static_cast<float>(source.width_) / width;
+    const float scaleY = static_cast<float>(source.height_) / height;
+    // Several taps per pixel when shrinking, so fine lines do not shimmer away.
+    const int taps = std::clamp(static_cast<int>(std::ceil(std::max(scaleX, scaleY))), 1, 4);
+    const int x0 = std::max(0, static_cast<int>(std::floor(left)));
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(left + width)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(top)));
+    const int y1 = std::min(height_, static_cast<int>(std::ceil(top + height)));
+    forRows(y0, y1, [&](int y) {
+        for (int x = x0; x < x1; ++x) {
+            Rgba sum{0, 0, 0, 0};
+            for (int j = 0; j < taps; ++j) {
+                for (int i = 0; i < taps; ++i) {
+                    const float px = static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / taps;
+                    const float py = static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / taps;
+                    const float sx = (px - left) * scaleX;
+                    const float sy = (py - top) * scaleY;
+                    if (sx < 0 || sy < 0 || sx > static_cast<float>(source.width_) ||
+                        sy > static_cast<float>(source.height_))
+                        continue;
+                    const Rgba s = source.sample(sx, sy);
+                    sum.r += s.r;
+                    sum.g += s.g;
+                    sum.b += s.b;
+                    sum.a += s.a;
+                }
+            }
+            const float n = static_cast<float>(taps * taps);
+            const float a = std::clamp(sum.a / n * opacity, 0.f, 1.f);
+            if (a <= 0)
+                continue;
+            float* pixel = &pixels_[static_cast<size_t>((y * width_ + x) * 4)];
+            const float k = opacity / n;
+            pixel[0] = sum.r * k + pixel[0] * (1 - a);
+            pixel[1] = sum.g * k + pixel[1] * (1 - a);
+            pixel[2] = sum.b * k + pixel[2] * (1 - a);
+            pixel[3] = a + pixel[3] * (1 - a);
+        }
+    });
+}
+
+std::vector<unsigned char> Raster::bytes() const {
+    std::vector<unsigned char> out(pixels_.size());
+    for (size_t i = 0; i < pixels_.size(); i += 4) {
+        const float alpha = std::clamp(pixels_[i + 3], 0.f, 1.f);
+        for (int c = 0; c < 3; ++c) {
+            const float straight = alpha > 0 ? pixels_[i + c] / alpha : 0;
+            out[i + c] =
+                static_cast<unsigned char>(std::lround(std::clamp(straight, 0.f, 1.f) * 255));
+        }
+        out[i + 3] = static_cast<unsigned char>(std::lround(alpha * 255));
+    }
+    return out;
+}
+
+bool Raster::savePng(const std::filesystem::path& file) const {
+    std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.string().c_str(), "wb"),
+                                              &std::fclose);
+    if (!out)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    const std::vector<unsigned char> rows = bytes();
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, out.get());
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height_), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 9);
+    png_write_info(png, info);
+    for (int y = 0; y < height_; ++y)
+        png_write_row(png, &rows[static_cast<size_t>(y * width_ * 4)]);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace sdfart

@@ -1,0 +1,150 @@
+#include "Motifs.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace motifs {
+
+namespace {
+constexpr float kPi = std::numbers::pi_v<float>;
+}
+
+Stops goldStops() {
+    return {{0.0f, hex(0xfff6c2)},
+            {0.28f, hex(0xffd54a)},
+            {0.55f, hex(0xe09a12)},
+            {0.75f, hex(0xffce3a)},
+            {1.0f, hex(0xa8600a)}};
+}
+
+Stops silverStops() {
+    return {{0.0f, hex(0xffffff)},
+            {0.35f, hex(0xd9e2ea)},
+            {0.6f, hex(0x8f9dab)},
+            {0.8f, hex(0xd0d9e2)},
+            {1.0f, hex(0x6b7886)}};
+}
+
+Paint gold(float top, float bottom) {
+    return vertical(top, bottom, goldStops());
+}
+
+void sticker(Raster& r, const Shape& shape, const Paint& paint, Rgba outline, float outlineWidth,
+             float bevelWidth, float shadowOpacity) {
+    if (shadowOpacity > 0)
+        r.shadow(shape.grown(outlineWidth), 0, outlineWidth + 3, 9, shadowOpacity);
+    if (outlineWidth > 0)
+        r.fill(shape.grown(outlineWidth), outline);
+    r.fill(shape, bevel(shape, paint, bevelWidth, 0.55f));
+}
+
+void gloss(Raster& r, const Shape& within, float cx, float cy, float rx, float ry, float opacity) {
+    const Shape shine = shapes::ellipse(cx, cy, rx, ry) & within.grown(-2);
+    r.fill(shine,
+           vertical(cy - ry, cy + ry,
+                    {{0, hex(0xffffff, opacity)},
+                     {0.6f, hex(0xffffff, opacity * 0.35f)},
+                     {1, hex(0xffffff, 0)}}),
+           1.5f);
+}
+
+void word(Raster& r, const GlyphOutlines& font, std::string_view text, float size, float cx,
+          float cy, float maxWidth, const Stops& fill, Rgba rimColor, float rimWidth) {
+    const float fitted = font.fittingSize(text, size, maxWidth);
+    const Shape letters = font.centred(text, fitted, cx, cy);
+    const Bounds b = letters.bounds();
+    r.shadow(letters.grown(rimWidth), 0, rimWidth * 0.6f + 2, 5, 0.5f);
+    r.fill(letters.grown(rimWidth), rimColor);
+    r.fill(letters, bevel(letters, vertical(b.top, b.bottom, fill), 4, 0.5f));
+}
+
+void goldWord(Raster& r, const GlyphOutlines& font, std::string_view text, float size, float cx,
+              float cy, float maxWidth, Rgba rimColor, float rimWidth) {
+    word(r, font, text, size, cx, cy, maxWidth, goldStops(), rimColor, rimWidth);
+}
+
+void sparkle(Raster& r, float cx, float cy, float size, float opacity) {
+    r.glow(shapes::circle(cx, cy, size * 0.25f), hex(0xfff5c0, 0.7f), size * 0.7f, opacity);
+    const float t = size * 0.16f;
+    const Shape star = shapes::polygon({{cx, cy - size},
+                                        {cx + t, cy - t},
+                                        {cx + size, cy},
+                                        {cx + t, cy + t},
+                                        {cx, cy + size},
+                                        {cx - t, cy + t},
+                                        {cx - size, cy},
+                                        {cx - t, cy - t}});
+    r.fill(star, hex(0xffffff), 0, opacity);
+}
+
+void rays(Raster& r, float cx, float cy, float radius, int count, Rgba color, float rotation) {
+    Shape all = shapes::sector(cx, cy, radius, rotation, rotation + kPi / count);
+    for (int i = 1; i < count; ++i) {
+        const float a = rotation + static_cast<float>(i) * 2 * kPi / static_cast<float>(count);
+        all = all | shapes::sector(cx, cy, radius, a, a + kPi / static_cast<float>(count));
+    }
+    const Rgba clear = withAlpha(color, 0);
+    r.fill(all, radial(cx, cy, radius,
+                       {{0, color}, {0.55f, withAlpha(color, color.a * 0.5f)}, {1, clear}}));
+}
+
+void coin(Raster& r, float cx, float cy, float radius) {
+    const Shape face = shapes::circle(cx, cy, radius);
+    r.shadow(face, 0, radius * 0.08f + 1, radius * 0.12f + 1, 0.45f);
+    r.fill(face.grown(std::max(1.f, radius * 0.04f)), hex(0x6b3a05));
+    r.fill(face, linear(cx - radius, cy - radius, cx + radius, cy + radius,
+                        {{0, hex(0xfff1a8)}, {0.45f, hex(0xf7b928)}, {1, hex(0xb86b08)}}));
+    const Shape inner = shapes::circle(cx, cy, radius * 0.78f);
+    r.fill(inner.outline(std::max(1.f, radius * 0.06f)), hex(0xa35e06, 0.8f));
+    r.fill(inner, linear(cx + radius, cy + radius, cx - radius, cy - radius,
+                         {{0, hex(0xffe27a)}, {0.5f, hex(0xf0a91f)}, {1, hex(0xc97c0c)}}));
+    const Shape mark = shapes::star(cx, cy, 5, radius * 0.5f, radius * 0.22f);
+    r.fill(mark.moved(0, radius * 0.04f), hex(0x8a4b04, 0.7f));
+    r.fill(mark, vertical(cy - radius * 0.5f, cy + radius * 0.5f,
+                          {{0, hex(0xfffbe0)}, {1, hex(0xffc83a)}}));
+    gloss(r, face, cx - radius * 0.25f, cy - radius * 0.45f, radius * 0.6f, radius * 0.35f, 0.5f);
+}
+
+void gem(Raster& r, float cx, float cy, float radius, Rgba color) {
+    const Shape outer = shapes::regular(cx, cy, 8, radius, kPi / 8);
+    r.shadow(outer, 0, radius * 0.1f, radius * 0.2f, 0.4f);
+    r.fill(outer.grown(std::max(1.5f, radius * 0.08f)), shade(color, 0.35f));
+    r.fill(outer, radial(cx - radius * 0.3f, cy - radius * 0.3f, radius * 1.6f,
+                         {{0, shade(color, 1.6f)}, {0.5f, color}, {1, shade(color, 0.45f)}}));
+    const Shape table = shapes::regular(cx, cy, 8, radius * 0.55f, kPi / 8);
+    r.fill(table, radial(cx - radius * 0.2f, cy - radius * 0.25f, radius,
+                         {{0, shade(color, 1.8f)}, {1, shade(color, 1.1f)}}));
+    sparkle(r, cx - radius * 0.3f, cy - radius * 0.35f, radius * 0.45f, 0.9f);
+}
+
+void ribbon(Raster& r, float cx, float cy, float width, float height, Rgba color) {
+    // width covers the folded tails too, so the ribbon stays inside its picture.
+    const float tail = height * 0.62f;
+    const float hw = width / 2 - tail;
+    const float hh = height / 2;
+    const float drop = height * 0.28f;
+    const Rgba dark = shade(color, 0.5f);
+    const float x0 = cx - hw - tail;
+    const float x1 = cx - hw + tail * 0.7f;
+    const Shape leftTail = shapes::polygon({{x0, cy - hh + drop},
+                                            {x1, cy - hh + drop},
+                                            {x1, cy + hh + drop},
+                                            {x0, cy + hh + drop},
+                                            {x0 + tail * 0.45f, cy + drop}});
+    const Shape band = shapes::box(cx - hw, cy - hh, cx + hw, cy + hh, height * 0.12f);
+    for (const Shape& t : {leftTail, leftTail.mirrored(cx)}) {
+        r.shadow(t, 0, 3, 5, 0.35f);
+        r.fill(t.grown(2.5f), hex(0x2a0a04));
+        r.fill(t, vertical(cy - hh + drop, cy + hh + drop, {{0, dark}, {1, shade(dark, 0.75f)}}));
+    }
+    r.shadow(band, 0, 4, 6, 0.5f);
+    r.fill(band.grown(3), hex(0x2a0a04));
+    r.fill(band, bevel(band,
+                       vertical(cy - hh, cy + hh,
+                                {{0, shade(color, 1.35f)}, {0.5f, color}, {1, shade(color, 0.7f)}}),
+                       6, 0.5f));
+    r.fill(shapes::box(cx - hw + 6, cy - hh + 4, cx + hw - 6, cy - hh + 7, 1.5f),
+           hex(0xffffff, 0.35f));
+}
+
+}  // namespace motifs

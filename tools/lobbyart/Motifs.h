@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+
+#include "GlyphOutlines.h"
+#include "SdfPaint.h"
+#include "SdfRaster.h"
+#include "SdfShape.h"
+
+// The house look shared by every picture: outlined, lit "sticker" shapes, polished gold,
+// lettering with a dark rim, sparkles and light rays.
+namespace motifs {
+
+using namespace sdfart;
+
+struct Fonts {
+    const GlyphOutlines& bold;
+    const GlyphOutlines& regular;
+};
+
+// Palette of the polished gold used for rims, coins and lettering.
+Stops goldStops();
+Stops silverStops();
+Paint gold(float top, float bottom);
+
+// A drop shadow, a dark outline, then the shape lit with a rounded rim.
+void sticker(Raster& r, const Shape& shape, const Paint& paint, Rgba outline = hex(0x2a1206),
+             float outlineWidth = 5, float bevelWidth = 16, float shadowOpacity = 0.45f);
+// A soft white shine over the top of the shape (an ellipse clipped to it).
+void gloss(Raster& r, const Shape& within, float cx, float cy, float rx, float ry,
+           float opacity = 0.55f);
+// A word in polished gold with a dark rim and a drop shadow, its ink centred on (cx, cy).
+void goldWord(Raster& r, const GlyphOutlines& font, std::string_view text, float size, float cx,
+              float cy, float maxWidth, Rgba rimColor = hex(0x3a1a04), float rimWidth = 6);
+// A word in the given colours (top to bottom) with a rim.
+void word(Raster& r, const GlyphOutlines& font, std::string_view text, float size, float cx,
+          float cy, float maxWidth, const Stops& fill, Rgba rimColor, float rimWidth);
+// A four-pointed twinkle with a halo.
+void sparkle(Raster& r, float cx, float cy, float size, float opacity = 1);
+// Light rays from a centre, alternating bright and clear.
+void rays(Raster& r, float cx, float cy, float radius, int count, Rgba color, float rotation = 0);
+// A gold coin with a star on its face, lit from the top left.
+void coin(Raster& r, float cx, float cy, float radius);
+// A faceted jewel.
+void gem(Raster& r, float cx, float cy, float radius, Rgba color);
+// A ribbon banner across (cx, cy) with folded tails.
+void ribbon(Raster& r, float cx, float cy, float width, float height, Rgba color);
+
+}  // namespace motifs
