@@ -8,4 +8,5 @@
 int runGame(int argc, char** argv);
 int runRankCommand(const std::vector<std::string>& args);
 int runOddsCommand(const std::vector<std::string>& args);
+int runBaccaratCommand(const std::vector<std::string>& args);
 int runNotificationsCommand(const std::vector<std::string>& args);

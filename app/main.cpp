@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, Tool> tools = {
         {"rank", runRankCommand},
         {"odds", runOddsCommand},
+        {"baccarat", runBaccaratCommand},
         {"notifications", runNotificationsCommand},
     };
     if (argc > 1) {

@@ -5,7 +5,11 @@
 BaccaratHitRule::Decision BaccaratHitRule::playerDecision(const BaccaratLogic::CardList& hand) {
     const int point = BaccaratLogic::getPoint(hand);
     RuleLog::debug("PLAYER: POINT: " + std::to_string(point));
-    return {point, hand.size() == 2 && point < 6};
+    return {point, playerHits(hand.size(), point)};
+}
+
+bool BaccaratHitRule::playerHits(size_t cardCount, int playerPoint) {
+    return cardCount == 2 && playerPoint < 6;
 }
 
 BaccaratHitRule::Decision BaccaratHitRule::bankerDecision(const BaccaratLogic::CardList& hand,

@@ -13,6 +13,8 @@ class BaccaratHitRule {
 
     // The player hand draws with two cards and a total below 6.
     static Decision playerDecision(const BaccaratLogic::CardList& hand);
+    // The player's rule alone, for the number of cards held and their point.
+    static bool playerHits(size_t cardCount, int playerPoint);
     // The banker hand's decision; playerThirdCard is null when the player hand stood.
     static Decision bankerDecision(const BaccaratLogic::CardList& hand,
                                    const ICardDeck::Card* playerThirdCard);

@@ -1,0 +1,161 @@
+#include "baccarat/BaccaratOdds.h"
+
+#include <memory>
+#include <vector>
+
+#include "baccarat/BaccaratHitRule.h"
+#include "baccarat/BaccaratPayTable.h"
+#include "baccarat/BaccaratRound.h"
+#include "cards/BaccaratCardDeck.h"
+
+namespace {
+
+constexpr int kMostCards = 6;
+
+// Walks every deal in table order: two cards to each hand, then the third cards the
+// rules ask for. Positions past the last card used are counted by multiplicity.
+class DealWalk {
+  public:
+    DealWalk(const BaccaratOdds::RankCounts& deck, BaccaratOdds::Counts& counts)
+        : left_(deck), counts_(counts) {
+        for (int rank = 0; rank < 13; ++rank) {
+            cards_[static_cast<size_t>(rank)] = deck_.shiftNoRemove(rank * 4);
+            size_ += deck[static_cast<size_t>(rank)];
+        }
+        player_.reserve(3);
+        banker_.reserve(3);
+    }
+
+    void run() {
+        drawInto(player_, 1, [this](std::uint64_t w) { secondPlayerCard(w); });
+    }
+
+  private:
+    template <class Next>
+    void drawInto(BaccaratLogic::CardList& hand, std::uint64_t weight, Next next) {
+        for (int rank = 0; rank < 13; ++rank) {
+            int& left = left_[static_cast<size_t>(rank)];
+            if (left == 0)
+                continue;
+            const std::uint64_t ways = weight * static_cast<std::uint64_t>(left);
+            --left;
+            ++used_;
+            hand.push_back(cards_[static_cast<size_t>(rank)]);
+            next(ways);
+            hand.pop_back();
+            --used_;
+            ++left;
+        }
+    }
+
+    void secondPlayerCard(std::uint64_t w) {
+        drawInto(player_, w, [this](std::uint64_t w2) { firstBankerCard(w2); });
+    }
+    void firstBankerCard(std::uint64_t w) {
+        drawInto(banker_, w, [this](std::uint64_t w2) { secondBankerCard(w2); });
+    }
+    void secondBankerCard(std::uint64_t w) {
+        drawInto(banker_, w, [this](std::uint64_t w2) { playerTurn(w2); });
+    }
+
+    void playerTurn(std::uint64_t w) {
+        const int point = BaccaratLogic::getPoint(player_);
+        if (BaccaratHitRule::playerHits(player_.size(), point))
+            drawInto(player_, w, [this](std::uint64_t w2) { bankerTurn(w2, player_.back()); });
+        else
+            bankerTurn(w, nullptr);
+    }
+
+    void bankerTurn(std::uint64_t w, const ICardDeck::Card* playerThird) {
+        if (BaccaratHitRule::bankerHits(BaccaratLogic::getPoint(banker_), playerThird))
+            drawInto(banker_, w, [this](std::uint64_t w2) { settle(w2); });
+        else
+            settle(w);
+    }
+
+    void settle(std::uint64_t weight) {
+        // The unused positions up to six cards may hold any of the remaining cards.
+        for (int position = used_; position < kMostCards; ++position)
+            weight *= static_cast<std::uint64_t>(size_ - position);
+        const BaccaratRound round = BaccaratRound::of(player_, banker_);
+        counts_.deals += weight;
+        switch (round.result()) {
+            case BaccaratLogic::BaccaratCompareType::WIN:
+                counts_.playerWins += weight;
+                break;
+            case BaccaratLogic::BaccaratCompareType::LOSS:
+                counts_.bankerWins += weight;
+                break;
+            case BaccaratLogic::BaccaratCompareType::DRAW:
+                counts_.ties += weight;
+                break;
+        }
+        if (round.playerPair)
+            counts_.playerPairs += weight;
+        if (round.bankerPair)
+            counts_.bankerPairs += weight;
+        for (BaccaratBetType type : kBaccaratBetTypes) {
+            const auto index = static_cast<size_t>(type);
+            switch (BaccaratPayTable::outcome(type, round)) {
+                case BaccaratPayTable::Outcome::Won:
+                    counts_.won[index] += weight;
+                    break;
+                case BaccaratPayTable::Outcome::Returned:
+                    counts_.returned[index] += weight;
+                    break;
+                case BaccaratPayTable::Outcome::Lost:
+                    break;
+            }
+        }
+    }
+
+    BaccaratCardDeck deck_;
+    std::array<ICardDeck::Card*, 13> cards_{};
+    BaccaratOdds::RankCounts left_;
+    BaccaratOdds::Counts& counts_;
+    BaccaratLogic::CardList player_;
+    BaccaratLogic::CardList banker_;
+    int size_ = 0;
+    int used_ = 0;
+};
+
+}  // namespace
+
+BaccaratOdds::RankCounts BaccaratOdds::fullDeck() {
+    RankCounts deck;
+    deck.fill(4);
+    return deck;
+}
+
+BaccaratOdds::Counts BaccaratOdds::count(const RankCounts& deck) {
+    Counts counts;
+    int size = 0;
+    for (int cards : deck) {
+        if (cards < 0)
+            return counts;
+        size += cards;
+    }
+    if (size < kMostCards)
+        return counts;
+    DealWalk(deck, counts).run();
+    return counts;
+}
+
+BaccaratOdds::Figures BaccaratOdds::figures(const Counts& counts) {
+    Figures figures;
+    if (counts.deals == 0)
+        return figures;
+    const double deals = static_cast<double>(counts.deals);
+    figures.player = static_cast<double>(counts.playerWins) / deals;
+    figures.banker = static_cast<double>(counts.bankerWins) / deals;
+    figures.tie = static_cast<double>(counts.ties) / deals;
+    figures.playerPair = static_cast<double>(counts.playerPairs) / deals;
+    figures.bankerPair = static_cast<double>(counts.bankerPairs) / deals;
+    for (BaccaratBetType type : kBaccaratBetTypes) {
+        const auto index = static_cast<size_t>(type);
+        const double won = static_cast<double>(counts.won[index]);
+        const double lost = deals - won - static_cast<double>(counts.returned[index]);
+        figures.houseEdge[index] = (lost - won * BaccaratPayTable::payout(type).perCoin()) / deals;
+    }
+    return figures;
+}
