@@ -1,0 +1,226 @@
+#include "table/ICardGame.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "account/UserProfile.h"
+#include "base/RuleLog.h"
+#include "platform/core/Binder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
+#include "platform/services/Random.h"
+#include "table/BotManager.h"
+#include "table/TableHost.h"
+
+void ICardGame::bind(Binder& binder) {
+    binder.components("hubs", hubs);
+    binder.component("waitingGame", waitingGame);
+}
+
+void ICardGame::OnInit() {
+    slotPlayers.clear();
+    playingPlayers.clear();
+    if (waitingGame)
+        waitingGame->OnShowWaiting(true);
+    isFirstRound = true;
+}
+
+bool ICardGame::isHumanId(int id) const {
+    UserProfile* profile = UserProfile::Instance();
+    return profile && profile->getUserId() == id;
+}
+
+void ICardGame::OnPlayerJoinTable(int id, const std::string& nickname, const std::string& avartar,
+                                  std::int64_t money, bool isStartGame) {
+    if (!slotPlayers.count(id) && seatedCount() < static_cast<int>(hubs.size())) {
+        if (IPlayer* hub = pickHub(id)) {
+            hub->Init(id, nickname, avartar, money, seatedCount() + 1);
+            slotPlayers[id] = hub;
+            renumberSeats();
+        }
+    }
+    if (isStartGame && !isPlaying && IsCanPlayMatch())
+        startWaiting();
+}
+
+IPlayer* ICardGame::pickHub(int id) {
+    if (hubs.empty() || !hubs[0])
+        return nullptr;
+    if (isHumanId(id))
+        return hubs[0]->isFree() ? hubs[0].get() : nullptr;
+    if (hubs[0]->isFree())
+        return nullptr;
+    return getPlayerHubRandom();
+}
+
+IPlayer* ICardGame::getPlayerHubRandom() {
+    bool anyFree = std::any_of(hubs.begin() + 1, hubs.end(),
+                               [](const Ref<IPlayer>& hub) { return hub && hub->isFree(); });
+    if (!anyFree)
+        return nullptr;
+    Random& random = Engine::current().random();
+    for (;;) {
+        IPlayer* hub = hubs[random.range(1, static_cast<int>(hubs.size()))].get();
+        if (hub && hub->isFree())
+            return hub;
+    }
+}
+
+void ICardGame::renumberSeats() {
+    int seat = 1;
+    for (const auto& hub : hubs) {
+        if (hub && !hub->isFree())
+            hub->setSlot(seat++);
+    }
+}
+
+void ICardGame::OnPlayerLeaveTable(int id) {
+    auto found = slotPlayers.find(id);
+    if (found == slotPlayers.end())
+        return;
+    if (IPlayer* player = found->second.get())
+        player->OnLeaveTable();
+    slotPlayers.erase(found);
+    renumberSeats();
+}
+
+bool ICardGame::IsCanPlayMatch() {
+    return seatedCount() >= MIN_PLAYER_TO_START_GAME;
+}
+
+void ICardGame::startWaiting() {
+    startSequence(OnWaitingStartNewGame());
+}
+
+Sequence ICardGame::OnWaitingStartNewGame() {
+    co_await Wait(TIME_WAITING_START_GAME);
+    if (!isPlaying)
+        OnStartGame();
+}
+
+void ICardGame::OnStartGame() {
+    if (isPlaying)
+        return;
+    isPlaying = true;
+    for (auto& [id, player] : slotPlayers) {
+        if (player)
+            player->OnClear();
+    }
+    if (waitingGame)
+        waitingGame->OnShowWaiting(false);
+}
+
+void ICardGame::OnDealCards(Ref<View> dealer, int totalCards, std::function<void()>,
+                            float timeToPlayer, float timeNewCircle) {
+    startSequence(OnWaitingDealCards(std::move(dealer), totalCards, timeToPlayer, timeNewCircle));
+}
+
+std::vector<IPlayer*> ICardGame::playersBySlot() const {
+    std::vector<IPlayer*> players;
+    for (const auto& [id, player] : playingPlayers) {
+        if (player)
+            players.push_back(player.get());
+    }
+    std::stable_sort(players.begin(), players.end(),
+                     [](IPlayer* a, IPlayer* b) { return a->getSlot() < b->getSlot(); });
+    return players;
+}
+
+Sequence ICardGame::OnWaitingDealCards(Ref<View> dealer, int totalCards, float timeToPlayer,
+                                       float timeNewCircle) {
+    co_await NextFrame();
+    std::vector<IPlayer*> players = playersBySlot();
+    bool hasTemplate = Engine::current().resources().exists(kCardBackTemplate);
+    co_await NextFrame();
+    if (!hasTemplate) {
+        RuleLog::error("DEAL CARD: KHONG LOAD DUOC CARD");
+        co_return;
+    }
+    TableHost::OnPlaySound("DEALING");
+    for (int pass = 0; pass < totalCards; ++pass) {
+        for (IPlayer* player : players) {
+            Ref<IPlayer> seat(player);
+            if (seat) {
+                seat->OnDealCard(dealer, kCardBackTemplate, pass, [seat] {
+                    if (seat)
+                        seat->OnCompleteCardMove();
+                });
+            }
+            co_await Wait(timeToPlayer);
+        }
+        co_await Wait(timeNewCircle);
+    }
+    co_await NextFrame();
+    OnFinishDealCard();
+}
+
+void ICardGame::OnEndGame() {
+    if (cardDeck)
+        cardDeck->reset();
+    for (auto& [id, player] : slotPlayers) {
+        if (player)
+            player->resetListCard();
+    }
+    playingPlayers.clear();
+    isFirstRound = false;
+    isPlaying = false;
+    startWaiting();
+}
+
+void ICardGame::OnClear() {
+    stopAllSequences();
+}
+
+void ICardGame::OnLeaveTable() {
+    for (auto& [id, player] : slotPlayers) {
+        if (player)
+            player->OnLeaveTable();
+    }
+    stopAllSequences();
+}
+
+IPlayer* ICardGame::getPlayerByID(int id) {
+    auto found = slotPlayers.find(id);
+    return found == slotPlayers.end() ? nullptr : found->second.get();
+}
+
+IPlayer* ICardGame::getPlayerBySlot(int slot) {
+    for (const auto& [id, player] : playingPlayers) {
+        if (player && player->getSlot() == slot)
+            return player.get();
+    }
+    return nullptr;
+}
+
+void ICardGame::OnRandomBot(int count) {
+    try {
+        int tries = count;
+        if (count <= 0) {
+            if (Engine::current().random().range(1, 100) % 5 != 0)
+                return;
+            tries = 1;
+        }
+        BotManager* roster = BotManager::Instance();
+        for (int i = 0; i < tries && roster; ++i) {
+            if (static_cast<int>(playingPlayers.size()) >= static_cast<int>(hubs.size()))
+                break;
+            UserModel bot = roster->GetRandomBot();
+            OnPlayerJoinTable(bot.id, bot.nickname, std::to_string(bot.avartar), GetMoneyBot(),
+                              false);
+        }
+    } catch (const std::exception& error) {
+        RuleLog::error(std::string("OnRandomBot: ") + error.what());
+    }
+}
+
+bool ICardGame::OnCheckMoneyToStart() {
+    return std::all_of(slotPlayers.begin(), slotPlayers.end(), [this](const auto& entry) {
+        return !entry.second || entry.second->OnCheckMoneyToPlay(GAME_BET);
+    });
+}
+
+void ICardGame::OnChat(int id, const std::string& message, ChatType chatType) {
+    auto found = playingPlayers.find(id);
+    if (found != playingPlayers.end() && found->second)
+        found->second->OnChat(message, chatType);
+}

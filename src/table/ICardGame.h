@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cards/ICardDeck.h"
+#include "platform/core/Ref.h"
+#include "platform/core/View.h"
+#include "table/IGame.h"
+#include "table/IPlayer.h"
+#include "table/IWaitingGame.h"
+
+// A card table: seats (hubs) filled by players, a deck, a wait-then-start cycle
+// between hands and the animated deal. Concrete tables override the virtual steps.
+//
+// Seat numbers run 1, 2, 3 ... over the occupied hubs in hub order and are renumbered
+// after every join and leave. Hub 0 is the human player's; nobody else sits while it
+// is free.
+//
+// File fields: "hubs" (the seats in screen order), "waitingGame".
+class ICardGame : public IGame {
+  public:
+    static constexpr const char* kCardBackTemplate = "Games/Cards/card bg";
+    using PlayerMap = std::map<int, Ref<IPlayer>>;
+
+    ICardGame() = default;
+
+    void bind(Binder& binder) override;
+
+    void OnInit() override;
+    void OnPlayerJoinTable(int id, const std::string& nickname, const std::string& avartar,
+                           std::int64_t money, bool isStartGame) override;
+    void OnPlayerLeaveTable(int id) override;
+    void OnClear() override;
+    void OnLeaveTable() override;
+    bool OnCheckMoneyToStart() override;
+    void OnChat(int id, const std::string& message, ChatType chatType) override;
+
+    virtual bool IsCanPlayMatch();
+    virtual void OnStartGame();
+    // Deals totalCards passes of flying card backs, one player after the other in
+    // seat order, then calls OnFinishDealCard. The cards themselves are already in
+    // the players' hands.
+    virtual void OnDealCards(Ref<View> dealer, int totalCards, std::function<void()> callback,
+                             float timeToPlayer, float timeNewCircle);
+    virtual void OnFinishDealCard() {}
+    virtual void OnEndGame();
+    virtual IPlayer* getPlayerByID(int id);
+    // The player of the current hand with that seat number.
+    virtual IPlayer* getPlayerBySlot(int slot);
+    virtual std::int64_t GetMoneyBot() { return 0; }
+    // count <= 0: one bot, one time in five draws; otherwise count bots.
+    virtual void OnRandomBot(int count);
+
+    template <class T>
+    T* getPlayerByID(int id) {
+        return dynamic_cast<T*>(getPlayerByID(id));
+    }
+    template <class T>
+    T* getPlayerBySlot(int slot) {
+        return dynamic_cast<T*>(getPlayerBySlot(slot));
+    }
+    // The players of the current hand by ascending seat number.
+    std::vector<IPlayer*> playersBySlot() const;
+    int seatedCount() const { return static_cast<int>(slotPlayers.size()); }
+
+    int NUM_OF_SLOT = 9;
+    int TIME_WAITING_START_GAME = 2;
+    int MIN_PLAYER_TO_START_GAME = 2;
+    int TIME_OF_ONE_TURN = 30;
+    PlayerMap slotPlayers;
+    PlayerMap playingPlayers;
+    std::unique_ptr<ICardDeck> cardDeck;
+    std::vector<Ref<IPlayer>> hubs;
+    Ref<IWaitingGame> waitingGame;
+    bool isFirstRound = true;
+
+  protected:
+    // Starts the wait before the next hand.
+    void startWaiting();
+    void renumberSeats();
+
+  private:
+    IPlayer* pickHub(int id);
+    IPlayer* getPlayerHubRandom();
+    bool isHumanId(int id) const;
+    Sequence OnWaitingStartNewGame();
+    Sequence OnWaitingDealCards(Ref<View> dealer, int totalCards, float timeToPlayer,
+                                float timeNewCircle);
+};
