@@ -207,6 +207,10 @@ Shape polygon(std::vector<Point> contour) {
     return polygon(std::vector<std::vector<Point>>{std::move(contour)});
 }
 
+Shape triangle(float x0, float y0, float x1, float y1, float x2, float y2) {
+    return polygon({{x0, y0}, {x1, y1}, {x2, y2}});
+}
+
 Shape star(float cx, float cy, int points, float outer, float inner, float rotation) {
     std::vector<Point> contour;
     for (int i = 0; i < points * 2; ++i) {

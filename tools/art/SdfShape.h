@@ -61,6 +61,7 @@ Shape capsule(float x0, float y0, float x1, float y1, float r);
 // Closed polygons filled by the non-zero rule; several contours make holes or islands.
 Shape polygon(std::vector<std::vector<Point>> contours);
 Shape polygon(std::vector<Point> contour);
+Shape triangle(float x0, float y0, float x1, float y1, float x2, float y2);
 Shape star(float cx, float cy, int points, float outer, float inner, float rotation = 0);
 Shape regular(float cx, float cy, int sides, float r, float rotation = 0);
 // A circle sector from angle a0 to a1 (radians, clockwise from the x axis since y is down).

@@ -1,5 +1,6 @@
 #include "Motifs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -145,6 +146,55 @@ void ribbon(Raster& r, float cx, float cy, float width, float height, Rgba color
                        6, 0.5f));
     r.fill(shapes::box(cx - hw + 6, cy - hh + 4, cx + hw - 6, cy - hh + 7, 1.5f),
            hex(0xffffff, 0.35f));
+}
+
+Shape tube(const std::vector<Point>& spine, float r0, float r1) {
+    struct Disc {
+        float x, y, r;
+    };
+    std::vector<Disc> discs;
+    Bounds b{1e9f, 1e9f, -1e9f, -1e9f};
+    const size_t n = spine.size();
+    for (size_t i = 0; i < n; ++i) {
+        const float t = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0;
+        const float radius = r0 + (r1 - r0) * t;
+        discs.push_back({spine[i].x, spine[i].y, radius});
+        b = b.joined(
+            {spine[i].x - radius, spine[i].y - radius, spine[i].x + radius, spine[i].y + radius});
+    }
+    // Segments between the discs, so the tube has no beads.
+    return Shape(
+        [discs](float x, float y) {
+            float best = 1e9f;
+            for (size_t i = 0; i + 1 < discs.size(); ++i) {
+                const Disc& a = discs[i];
+                const Disc& c = discs[i + 1];
+                const float vx = c.x - a.x;
+                const float vy = c.y - a.y;
+                const float length2 = vx * vx + vy * vy;
+                const float t =
+                    length2 > 0 ? std::clamp(((x - a.x) * vx + (y - a.y) * vy) / length2, 0.f, 1.f)
+                                : 0.f;
+                const float d =
+                    std::hypot(x - a.x - t * vx, y - a.y - t * vy) - (a.r + (c.r - a.r) * t);
+                best = std::min(best, d);
+            }
+            if (discs.size() == 1)
+                best = std::hypot(x - discs[0].x, y - discs[0].y) - discs[0].r;
+            return best;
+        },
+        b);
+}
+
+std::vector<Point> curve(Point from, Point control, Point to, int steps) {
+    std::vector<Point> out;
+    for (int i = 0; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        const float u = 1 - t;
+        out.push_back({u * u * from.x + 2 * u * t * control.x + t * t * to.x,
+                       u * u * from.y + 2 * u * t * control.y + t * t * to.y});
+    }
+    return out;
 }
 
 }  // namespace motifs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "GlyphOutlines.h"
 #include "SdfPaint.h"
@@ -43,6 +44,10 @@ void rays(Raster& r, float cx, float cy, float radius, int count, Rgba color, fl
 void coin(Raster& r, float cx, float cy, float radius);
 // A faceted jewel.
 void gem(Raster& r, float cx, float cy, float radius, Rgba color);
+// A rounded tube along the points, its radius going from r0 at the first to r1 at the last.
+Shape tube(const std::vector<Point>& spine, float r0, float r1);
+// Points along a quadratic curve, for tubes.
+std::vector<Point> curve(Point from, Point control, Point to, int steps = 24);
 // A ribbon banner across (cx, cy) with folded tails.
 void ribbon(Raster& r, float cx, float cy, float width, float height, Rgba color);
 
