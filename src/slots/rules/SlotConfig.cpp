@@ -45,6 +45,11 @@ Json parseDocument(std::string_view text, const char* file) {
     }
 }
 
+// "reel: Reel_A" at the top of a file, "reel: Reel_A.SymbolArray" below.
+std::string path(const std::string& where, const char* name) {
+    return where + (where.back() == ':' ? " " : ".") + name;
+}
+
 const Json& member(const Json& object, const char* name, const std::string& where) {
     const auto found = object.find(name);
     if (found == object.end()) {
@@ -82,7 +87,7 @@ int symbolId(const Json& value, const std::string& where) {
 const Json& arrayMember(const Json& object, const char* name, const std::string& where) {
     const Json& value = member(object, name, where);
     if (!value.is_array()) {
-        fail(where + "." + name, "must be an array, not " + excerpt(value));
+        fail(path(where, name), "must be an array, not " + excerpt(value));
     }
     return value;
 }
