@@ -12,6 +12,7 @@
 #include "platform/desktop/DesktopCloudBackend.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DesktopPlacementNetwork.h"
+#include "platform/desktop/DesktopPurchaseStore.h"
 #include "platform/phone/PhoneServices.h"
 #include "platform/services/JsonText.h"
 #include "platform/services/Log.h"
@@ -73,4 +74,5 @@ void DesktopServices::install(Engine& engine, const std::filesystem::path& dataF
     PhoneServices::setCloudBackend(
         std::make_unique<DesktopCloudBackend>(dataFolder, settings.backendUnavailable));
     PhoneServices::setNotifications(std::make_unique<DesktopNotifications>(engine.store()));
+    PhoneServices::setPurchases(std::make_unique<DesktopPurchaseStore>(engine.store(), dataFolder));
 }

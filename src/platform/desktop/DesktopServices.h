@@ -33,8 +33,9 @@ class DesktopServices {
 
     // The packaged settings with the data folder's over them.
     static Settings readSettings(Engine& engine, const std::filesystem::path& dataFolder);
-    // Installs the two ad networks, the back-end over the data folder and the
-    // notifications over the engine's store. An empty folder: no data folder.
+    // Installs the two ad networks, the back-end over the data folder, the
+    // notifications over the engine's store and the sandbox purchase store over both. An empty
+    // folder: no data folder.
     static void install(Engine& engine, const std::filesystem::path& dataFolder);
     static void install(Engine& engine, const std::filesystem::path& dataFolder,
                         const Settings& settings);

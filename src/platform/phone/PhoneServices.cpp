@@ -4,6 +4,7 @@
 #include "platform/phone/CloudBackend.h"
 #include "platform/phone/NotificationService.h"
 #include "platform/phone/PlacementAdNetwork.h"
+#include "platform/phone/PurchaseService.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ struct Installed {
     std::unique_ptr<PlacementAdNetwork> fallbackAds;
     std::unique_ptr<CloudBackend> backend;
     std::unique_ptr<NotificationService> notifications;
+    std::unique_ptr<PurchaseService> purchases;
 };
 
 Installed& installed() {
@@ -37,6 +39,10 @@ NotificationService* PhoneServices::notifications() {
     return installed().notifications.get();
 }
 
+PurchaseService* PhoneServices::purchases() {
+    return installed().purchases.get();
+}
+
 void PhoneServices::setPrimaryAdNetwork(std::unique_ptr<AdNetwork> network) {
     installed().primaryAds = std::move(network);
 }
@@ -53,8 +59,13 @@ void PhoneServices::setNotifications(std::unique_ptr<NotificationService> servic
     installed().notifications = std::move(service);
 }
 
+void PhoneServices::setPurchases(std::unique_ptr<PurchaseService> service) {
+    installed().purchases = std::move(service);
+}
+
 void PhoneServices::reset() {
     Installed& services = installed();
+    services.purchases.reset();
     services.primaryAds.reset();
     services.fallbackAds.reset();
     services.backend.reset();
