@@ -1,0 +1,75 @@
+#include "economy/DailyRewardDialog.h"
+
+#include <algorithm>
+
+#include "account/AccountManager.h"
+#include "account/UserData.h"
+#include "account/UserProfile.h"
+#include "platform/core/Binder.h"
+#include "platform/services/Log.h"
+#include "services/AdsManager.h"
+#include "shell/GameData.h"
+#include "shell/GameManager.h"
+#include "shell/GameUtils.h"
+#include "shell/SoundManager.h"
+
+void DailyRewardDialog::bind(Binder& binder) {
+    BaseDialog::bind(binder);
+    binder.view("panelDaily", panelDaily);
+    binder.value("item", item);
+    binder.component("txtTotalMoney", txtTotalMoney);
+    binder.components("days", days);
+    binder.handler("OnClickReward", [this](const std::string&) { OnClickReward(); });
+}
+
+void DailyRewardDialog::OnShow(std::any value) {
+    BaseDialog::OnShow(value);
+    collected_ = false;
+    int dayStreak = 0;
+    if (const int* streak = std::any_cast<int>(&value))
+        dayStreak = *streak;
+    else
+        Log::error("DailyRewardDialog: opened without the day streak; day 1 is today");
+    dayConfigs = GameData::LoadDatas<DailyRewardModel>(kConfigs);
+    fillDays(dayStreak);
+    if (txtTotalMoney)
+        txtTotalMoney->setText(GameUtils::FormatMoneyDot(totalMoney, "."));
+}
+
+void DailyRewardDialog::fillDays(int dayStreak) {
+    // A damaged record's negative streak counts like its positive remainder.
+    int collected = ((dayStreak % kDaysInCycle) + kDaysInCycle) % kDaysInCycle;
+    int today = collected + 1;
+    size_t count = std::min(dayConfigs.size(), days.size());
+    for (size_t i = 0; i < count; ++i) {
+        const DailyRewardModel& row = dayConfigs[i];
+        DailyRewardItem* cell = days[i].get();
+        if (!cell)
+            continue;
+        if (row.day > collected && row.day == today) {
+            cell->OnParseData(today, row.money, true, false);
+            totalMoney = row.money;
+        } else {
+            cell->OnParseData(row.day, row.money, false, row.day <= collected);
+        }
+    }
+}
+
+void DailyRewardDialog::OnClickReward() {
+    if (collected_)
+        return;
+    collected_ = true;
+    if (AccountManager* account = AccountManager::Instance()) {
+        if (UserData* data = account->GetUserData())
+            data->GetDailyReward();
+    }
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->OnPlaySound("COIN");
+    if (UserProfile* profile = UserProfile::Instance())
+        profile->addMoney(totalMoney);
+    if (AccountManager* account = AccountManager::Instance())
+        account->SaveUserData();
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->ShowInterstitial(kInterstitialPlace);
+    OnCloseDialog();
+}

@@ -1,0 +1,26 @@
+#include "economy/IconFreeCoin.h"
+
+#include "account/UserProfile.h"
+#include "economy/FreeCoinDialog.h"
+#include "economy/FreeCoinModel.h"
+#include "economy/RewardText.h"
+#include "platform/core/Binder.h"
+#include "shell/GameManager.h"
+#include "shell/LanguageManager.h"
+
+void IconFreeCoin::bind(Binder& binder) {
+    binder.handler("OnClickJoinGame", [this](const std::string&) { OnClickJoinGame(); });
+}
+
+void IconFreeCoin::OnClickJoinGame() {
+    LanguageManager* language = LanguageManager::Instance();
+    FreeCoinModel model;
+    model.msgTitle = language->GetString(kTextTitle);
+    model.msgReward =
+        RewardText::Format(language->GetString(kTextReward), std::to_string(MONEY_REWARD));
+    model.callback = [] {
+        if (UserProfile* profile = UserProfile::Instance())
+            profile->addMoney(MONEY_REWARD);
+    };
+    GameManager::Instance()->OnShowDialog<FreeCoinDialog>(FreeCoinDialog::kPath, model);
+}
