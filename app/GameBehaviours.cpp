@@ -3,6 +3,7 @@
 #include "AppOptions.h"
 #include "DemoBehaviours.h"
 #include "GameSetup.h"
+#include "economy/MissionComponents.h"
 #include "platform/phone/UrlOpener.h"
 #include "platform/sdl/SdlUrlOpener.h"
 #include "shell/FrameComponents.h"
@@ -15,6 +16,7 @@ void registerGameBehaviours(const AppOptions& options) {
     FrameComponents::Register();
     ProfileComponents::Register();
     StartupComponents::Register();
+    MissionComponents::Register();
     // `--lang` wins over the stored language once the string tables load, and is
     // stored like a choice in the settings.
     LanguageManager::SetStartLanguage(options.lang);

@@ -11,6 +11,7 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Random.h"
 #include "services/AdsManager.h"
+#include "shell/BuyinDialog.h"
 #include "shell/GameManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/RateDialog.h"
@@ -22,6 +23,9 @@ constexpr const char* kInterstitialPlace = "Home_Scene";
 
 void HomeScene::bind(Binder& binder) {
     BaseScene::bind(binder);
+    binder.handler("OnClickJoinPoker", [this](const std::string&) { OnClickJoinPoker(); });
+    binder.handler("OnClickMission", [this](const std::string&) { OnClickMission(); });
+    binder.handler("WatchVideo", [this](const std::string&) { WatchVideo(); });
     binder.handler("OnClickSetting", [this](const std::string&) { OnClickSetting(); });
     binder.handler("OnClickRank", [this](const std::string&) { OnClickRank(); });
 }
@@ -59,6 +63,33 @@ void HomeScene::offerInterstitial() {
         if (AdsManager* ads = AdsManager::Instance())
             ads->ShowInterstitial(kInterstitialPlace);
     }
+}
+
+void HomeScene::OnClickJoinPoker() {
+    UserProfile* profile = UserProfile::Instance();
+    if (profile && profile->getMoney() >= kPokerMinMoney) {
+        GameManager::Instance()->OnShowDialog<BuyinDialog>(BuyinDialog::kPath);
+        return;
+    }
+    GameManager::Instance()->ShowMessageBox(kNoMoneyTitle, kNoMoneyText, MESSAGETYPE::YES_NO,
+                                            [] { WatchVideo(); });
+}
+
+void HomeScene::WatchVideo() {
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads)
+        return;
+    ads->ShowVideoReward(kWatchVideoPlace, [](bool watched) {
+        if (!watched)
+            return;
+        if (UserProfile* profile = UserProfile::Instance())
+            profile->addMoney(UserConfigs::MONEY_WATCH_VIDEO);
+    });
+}
+
+// The economy sits above the shell: its dialog is opened as a plain one.
+void HomeScene::OnClickMission() {
+    GameManager::Instance()->OnShowDialog<BaseDialog>(kMissionPath);
 }
 
 void HomeScene::OnClickSetting() {

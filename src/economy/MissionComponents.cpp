@@ -1,0 +1,22 @@
+#include "economy/MissionComponents.h"
+
+#include "economy/MissionDialog.h"
+#include "economy/MissionItem.h"
+#include "economy/MissionManager.h"
+#include "platform/core/ComponentRegistry.h"
+#include "shell/BuyinDialog.h"
+#include "shell/GameManager.h"
+#include "table/JoinGameHelper.h"
+
+void MissionComponents::Register() {
+    ComponentRegistry& registry = ComponentRegistry::instance();
+    registry.add<MissionManager>("MissionManager");
+    registry.add<MissionDialog>("MissionDialog");
+    registry.add<MissionItem>("MissionItem");
+    registry.add<BuyinDialog>("BuyinDialog");
+    registry.add<JoinGameHelper>("JoinGameHelper");
+    JoinGameHelper::SetSceneLoader([](const std::string& sceneName) {
+        if (GameManager* manager = GameManager::Instance())
+            manager->OnLoadScene(sceneName);
+    });
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "economy/MissionConfig.h"
+#include "platform/core/MonoSingleton.h"
+
+class KeyValueStore;
+
+// The live mission set. Games report events with OnMission; the mission dialog claims
+// tiers with OnClampMission, which pays through UserProfile. The set is stored after
+// every change under KEY_MISSION and read back when the manager starts, so progress
+// survives a restart; the lobby's daily reset puts the packaged table back.
+class MissionManager : public MonoSingleton<MissionManager> {
+  public:
+    static constexpr const char* PATH_MISSION_CONFIG = "Configs/Missions/Missions";
+    static constexpr const char* KEY_MISSION = "KEY_MISSION";
+    // A stored set that cannot be read is kept under this prefix and the file time.
+    static constexpr const char* kCorruptKeyPrefix = "KEY_MISSION_CORRUPT_";
+
+    // The ids the games report.
+    static constexpr int kPokerHandDealt = 101001;
+    static constexpr int kPokerHandWon = 101002;
+    static constexpr int kSlotSpin = 201001;
+    static constexpr int kWinShown = 201002;
+    static constexpr int kFreeSpinsWon = 201003;
+    static constexpr int kSlotJackpot = 201004;
+    static constexpr int kWheelSpin = 301001;
+
+    // Loads the stored set (or the table) as the manager starts.
+    void Init() override;
+
+    // The stored set when there is a readable one; otherwise the packaged table, which
+    // is then stored. With neither, the set stays as it is.
+    void LoadData();
+    void SaveMission();
+    // Back to the packaged table, stored; nothing changes when the table is missing.
+    void ClearMission();
+    // Adds progress to the first mission with this id and stores the set (also when no
+    // mission has the id).
+    void OnMission(int id, int progress);
+    // Claims the first unclaimed tier of the first mission with mission's id that has
+    // one, pays its coins and stores the set. False when there is none to claim (or no
+    // profile to pay). Progress is the caller's to check.
+    bool OnClampMission(const MissionModel& mission);
+    // Null when no mission has the id.
+    std::shared_ptr<MissionModel> GetMissionById(int id) const;
+    static MissionTarget* GetMissionTargetNotClamp(MissionModel& model);
+
+    MissionConfig missions;
+
+  private:
+    std::optional<MissionConfig> readStored(KeyValueStore& store);
+    std::optional<MissionConfig> readTable();
+    void keepUnreadable(KeyValueStore& store, const std::string& text, const std::string& why);
+};

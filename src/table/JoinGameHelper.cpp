@@ -1,0 +1,25 @@
+#include "table/JoinGameHelper.h"
+
+#include "platform/services/Log.h"
+// Names only: the scene change itself comes through the installed loader.
+#include "shell/SceneContanst.h"
+
+void JoinGameHelper::SetSceneLoader(SceneLoader loader) {
+    sceneLoader_ = std::move(loader);
+}
+
+void JoinGameHelper::OnJoinPoker() {
+    load(SceneContanst::GAME_POKER);
+}
+
+void JoinGameHelper::OnJoinSlotFruit() {
+    load(SceneContanst::SLOT_FRUIT);
+}
+
+void JoinGameHelper::load(const std::string& sceneName) {
+    if (!sceneLoader_) {
+        Log::error("JoinGameHelper: no scene loader, {} is not opened", sceneName);
+        return;
+    }
+    sceneLoader_(sceneName);
+}
