@@ -148,6 +148,70 @@ void ribbon(Raster& r, float cx, float cy, float width, float height, Rgba color
            hex(0xffffff, 0.35f));
 }
 
+void chip(Raster& r, float cx, float cy, float radius, Rgba color) {
+    const Shape face = shapes::circle(cx, cy, radius);
+    r.shadow(face, 0, radius * 0.08f, radius * 0.15f, 0.5f);
+    r.fill(face.grown(std::max(1.5f, radius * 0.05f)), shade(color, 0.3f));
+    r.fill(face, radial(cx - radius * 0.3f, cy - radius * 0.3f, radius * 1.6f,
+                        {{0, shade(color, 1.3f)}, {0.6f, color}, {1, shade(color, 0.6f)}}));
+    for (int i = 0; i < 6; ++i) {
+        const float a = static_cast<float>(i) * kPi / 3;
+        const Shape stripe = shapes::sector(cx, cy, radius * 0.98f, a - 0.17f, a + 0.17f) -
+                             shapes::circle(cx, cy, radius * 0.74f);
+        r.fill(stripe, hex(0xf4f4f4));
+    }
+    const Shape inner = shapes::circle(cx, cy, radius * 0.6f);
+    r.fill(inner.outline(std::max(1.f, radius * 0.05f)), hex(0xffffff, 0.85f));
+    r.fill(inner, radial(cx, cy - radius * 0.2f, radius,
+                         {{0, shade(color, 1.25f)}, {1, shade(color, 0.8f)}}));
+    gloss(r, face, cx - radius * 0.2f, cy - radius * 0.5f, radius * 0.55f, radius * 0.3f, 0.35f);
+}
+
+void chipStack(Raster& r, float cx, float top, float radius, int count, Rgba color) {
+    const float thickness = radius * 0.2f;
+    const float squash = 0.42f;
+    r.shadow(
+        shapes::ellipse(cx, top + thickness * static_cast<float>(count), radius, radius * squash),
+        0, 4, 8, 0.5f);
+    for (int i = count - 1; i >= 0; --i) {
+        const float y = top + static_cast<float>(i) * thickness;
+        const Shape side = shapes::box(cx - radius, y, cx + radius, y + thickness) |
+                           shapes::ellipse(cx, y + thickness, radius, radius * squash);
+        r.fill(side.grown(1.5f), shade(color, 0.3f));
+        r.fill(side, [=](float x, float, float) {
+            const float stripe =
+                std::fmod(std::abs(x - cx + radius * 4), radius * 0.5f) < radius * 0.16f ? 1.f
+                                                                                         : 0.f;
+            return mix(shade(color, 0.8f), hex(0xf0f0f0), stripe);
+        });
+    }
+    const Shape topFace = shapes::ellipse(cx, top, radius, radius * squash);
+    r.fill(topFace.grown(1.5f), shade(color, 0.3f));
+    r.fill(topFace, radial(cx - radius * 0.3f, top - radius * 0.2f, radius * 1.5f,
+                           {{0, shade(color, 1.35f)}, {1, shade(color, 0.85f)}}));
+    r.fill(shapes::ellipse(cx, top, radius * 0.6f, radius * 0.6f * squash).outline(2),
+           hex(0xffffff, 0.8f));
+}
+
+void card(Raster& r, const Fonts& fonts, float cx, float cy, float width, float angle,
+          std::string_view rank, std::string_view suit, bool red) {
+    const float height = width * 1.4f;
+    const Rgba ink = red ? hex(0xd0142a) : hex(0x14141c);
+    const Shape body = shapes::box(cx - width / 2, cy - height / 2, cx + width / 2, cy + height / 2,
+                                   width * 0.08f);
+    const auto turn = [&](const Shape& s) { return s.rotated(angle, cx, cy); };
+    r.shadow(turn(body), 4, 8, 10, 0.45f);
+    r.fill(turn(body.grown(1.5f)), hex(0x5a5a66));
+    r.fill(turn(body),
+           vertical(cy - height / 2, cy + height / 2, {{0, hex(0xffffff)}, {1, hex(0xe8e8ee)}}));
+    const float cornerX = cx - width / 2 + width * 0.17f;
+    const float cornerY = cy - height / 2 + width * 0.2f;
+    r.fill(turn(fonts.bold.centred(rank, width * 0.3f, cornerX, cornerY)), ink);
+    r.fill(turn(fonts.regular.centred(suit, width * 0.22f, cornerX, cornerY + width * 0.26f)), ink);
+    r.fill(turn(fonts.regular.centred(suit, width * 0.7f, cx + width * 0.06f, cy + width * 0.12f)),
+           ink);
+}
+
 Shape tube(const std::vector<Point>& spine, float r0, float r1) {
     struct Disc {
         float x, y, r;

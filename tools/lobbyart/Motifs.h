@@ -42,6 +42,14 @@ void sparkle(Raster& r, float cx, float cy, float size, float opacity = 1);
 void rays(Raster& r, float cx, float cy, float radius, int count, Rgba color, float rotation = 0);
 // A gold coin with a star on its face, lit from the top left.
 void coin(Raster& r, float cx, float cy, float radius);
+// A casino chip seen from above, edge stripes in white.
+void chip(Raster& r, float cx, float cy, float radius, Rgba color);
+// A short stack of chips seen from the side, count high, top at (cx, top).
+void chipStack(Raster& r, float cx, float top, float radius, int count, Rgba color);
+// A playing card turned by angle about its centre, its rank and suit in the corner and a
+// large suit in the middle.
+void card(Raster& r, const Fonts& fonts, float cx, float cy, float width, float angle,
+          std::string_view rank, std::string_view suit, bool red);
 // A faceted jewel.
 void gem(Raster& r, float cx, float cy, float radius, Rgba color);
 // A rounded tube along the points, its radius going from r0 at the first to r1 at the last.

@@ -1,7 +1,4 @@
 #include "Catalogue.h"
-std::vector<Picture> lobbyPictures() {
-    return {};
-}
 std::vector<Picture> economyPictures() {
     return {};
 }

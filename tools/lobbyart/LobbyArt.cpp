@@ -1,0 +1,351 @@
+#include "LobbyArt.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "ArtNoise.h"
+#include "FruitSymbols.h"
+#include "OceanSymbols.h"
+#include "SdfPath.h"
+
+namespace lobby {
+
+namespace {
+
+using namespace sdfart;
+using namespace motifs;
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kW = 600;
+constexpr float kH = 400;
+
+Shape tileShape() {
+    return shapes::box(8, 8, kW - 8, kH - 8, 40);
+}
+
+void tileBackdrop(Raster& r, Rgba inner, Rgba outer, Rgba rayColor) {
+    const Shape card = tileShape();
+    r.fill(card.grown(2), hex(0x000000, 0.5f), 6);
+    r.setClip(card);
+    r.fill(card, radial(kW / 2, kH * 0.4f, kW * 0.65f, {{0, inner}, {1, outer}}));
+    rays(r, kW / 2, kH * 0.42f, kW * 0.7f, 20, rayColor);
+}
+
+void tileFinish(Raster& r) {
+    const Shape card = tileShape();
+    // A darker band at the bottom where the game writes the name.
+    r.fill(card,
+           vertical(
+               kH - 120, kH - 8,
+               {{0, hex(0x000000, 0)}, {0.45f, hex(0x000000, 0.55f)}, {1, hex(0x000000, 0.75f)}}));
+    gloss(r, card, kW / 2, 40, 300, 50, 0.22f);
+    r.clearClip();
+    r.fill(card.outline(8), bevel(card.outline(8), gold(0, kH), 4, 0.6f));
+    r.fill(card.grown(-6).outline(2), hex(0xffffff, 0.25f));
+}
+
+void felt(Raster& r, float cx, float cy, float rx, float ry, Rgba color) {
+    const Shape rail = shapes::ellipse(cx, cy, rx, ry);
+    r.fill(rail, radial(cx, cy - ry * 0.5f, rx * 1.2f, {{0, hex(0x8a4a1c)}, {1, hex(0x3a1a06)}}));
+    const Shape cloth = shapes::ellipse(cx, cy, rx - 18, ry - 14);
+    r.fill(cloth, [=](float x, float y, float) {
+        const float n = fractalNoise(x / 6, y / 6, 2, 3);
+        return shade(sampleStops({{0, shade(color, 1.3f)}, {1, shade(color, 0.6f)}},
+                                 std::hypot((x - cx) / rx, (y - cy) / ry)),
+                     0.95f + 0.08f * n);
+    });
+    r.fill(shapes::ellipse(cx, cy, rx - 40, ry - 32).outline(3), hex(0xffe9a0, 0.35f));
+}
+
+void poker(Raster& r, const Fonts& f) {
+    tileBackdrop(r, hex(0x1f9a4a), hex(0x063a1a), hex(0xbfffd0, 0.12f));
+    felt(r, 300, 300, 300, 110, hex(0x1a8a3a));
+    chipStack(r, 110, 220, 40, 5, hex(0xd0142a));
+    chipStack(r, 480, 236, 36, 4, hex(0x1a4ad0));
+    chipStack(r, 520, 200, 30, 6, hex(0x1a1a22));
+    card(r, f, 250, 170, 130, -0.22f, "A", "♠", false);
+    card(r, f, 350, 164, 130, 0.18f, "A", "♥", true);
+    chip(r, 300, 262, 40, hex(0xf0a010));
+    sparkle(r, 420, 70, 22);
+    tileFinish(r);
+}
+
+void tournament(Raster& r, const Fonts&) {
+    tileBackdrop(r, hex(0x3a5ae0), hex(0x0a1248), hex(0xffe9a0, 0.2f));
+    for (int i = 0; i < 40; ++i) {
+        const float x = 30 + hashUnit(static_cast<uint32_t>(i), 1, 5) * 540;
+        const float y = 30 + hashUnit(static_cast<uint32_t>(i), 2, 5) * 260;
+        const Rgba colors[] = {hex(0xff4a6a), hex(0xffd24a), hex(0x4ad0ff), hex(0x7aff6a)};
+        r.fill(shapes::box(x - 6, y - 3, x + 6, y + 3, 1)
+                   .rotated(hashUnit(static_cast<uint32_t>(i), 3, 5) * 3, x, y),
+               colors[i % 4]);
+    }
+    // Laurels either side of the cup.
+    for (int side = -1; side <= 1; side += 2) {
+        const float s = static_cast<float>(side);
+        for (int k = 0; k < 6; ++k) {
+            const float a = kPi / 2 + s * (0.5f + static_cast<float>(k) * 0.32f);
+            const float x = 300 + std::cos(a) * 150 * -1;
+            const float y = 170 + std::sin(a) * 120;
+            const Shape leaf = shapes::ellipse(x, y, 12, 26).rotated(a + s * 0.6f, x, y);
+            sticker(r, leaf, gold(y - 26, y + 26), hex(0x3a1f02), 3, 6, 0.2f);
+        }
+    }
+    Path cup;
+    cup.moveTo(220, 70)
+        .lineTo(380, 70)
+        .cubicTo(380, 170, 340, 210, 300, 214)
+        .cubicTo(260, 210, 220, 170, 220, 70)
+        .close();
+    const Shape handles = shapes::ring(214, 120, 36, 14) | shapes::ring(386, 120, 36, 14);
+    const Shape stem = shapes::box(288, 210, 312, 260);
+    const Shape base = shapes::box(244, 256, 356, 290, 8) | shapes::box(260, 246, 340, 262, 4);
+    const Shape trophy = (cup.shape() | handles | stem | base) - shapes::box(222, 60, 378, 66);
+    sticker(r, trophy,
+            linear(220, 0, 380, 0,
+                   {{0, hex(0xa8600a)},
+                    {0.3f, hex(0xffe37a)},
+                    {0.45f, hex(0xfff6c8)},
+                    {0.7f, hex(0xf0b02a)},
+                    {1, hex(0x8a4c04)}}),
+            hex(0x3a1f02), 5, 12);
+    const Shape star = shapes::star(300, 130, 5, 34, 15);
+    r.fill(star.grown(3), hex(0x8a4c04));
+    r.fill(star, vertical(96, 164, {{0, hex(0xfffbe0)}, {1, hex(0xffc83a)}}));
+    sparkle(r, 370, 80, 20);
+    sparkle(r, 160, 60, 14);
+    tileFinish(r);
+}
+
+void machineTile(Raster& r, const Fonts& f, bool fruitMachine) {
+    if (fruitMachine)
+        tileBackdrop(r, hex(0xe0306a), hex(0x4a0624), hex(0xffe0a0, 0.2f));
+    else
+        tileBackdrop(r, hex(0x1aa0e0), hex(0x031a4a), hex(0xcff8ff, 0.2f));
+    // A small cabinet with three reels.
+    const Shape cabinet = shapes::box(120, 36, 480, 290, 30);
+    r.shadow(cabinet, 0, 10, 14, 0.5f);
+    r.fill(cabinet.grown(4), hex(0x1a0c02));
+    r.fill(cabinet, bevel(cabinet, gold(36, 290), 10, 0.6f));
+    const Shape window = shapes::box(144, 84, 456, 252, 16);
+    r.fill(window.grown(4), hex(0x2a1404));
+    r.fill(window,
+           vertical(84, 252, {{0, hex(0xd8dce8)}, {0.5f, hex(0xffffff)}, {1, hex(0xc8ccd8)}}));
+    const int ids[3] = {fruitMachine ? 7 : 1, fruitMachine ? 5 : 3, fruitMachine ? 4 : 11};
+    for (int i = 0; i < 3; ++i) {
+        const float left = 150 + static_cast<float>(i) * 102;
+        if (i > 0)
+            r.fill(shapes::box(left - 4, 84, left - 1, 252), hex(0x8a8a9a));
+        const Raster symbol = fruitMachine ? fruit::symbol(ids[i], f) : ocean::symbol(ids[i], f);
+        r.draw(symbol, left, 122, 100, 86.7f);
+    }
+    r.fill(window, vertical(84, 252,
+                            {{0, hex(0x000000, 0.35f)},
+                             {0.25f, hex(0x000000, 0)},
+                             {0.75f, hex(0x000000, 0)},
+                             {1, hex(0x000000, 0.35f)}}));
+    r.fill(shapes::box(140, 166, 460, 170), hex(0xff2a4a, 0.8f));
+    // The marquee on top and the lever at the side.
+    const Shape marquee = shapes::box(170, 44, 430, 76, 14);
+    r.fill(marquee, vertical(44, 76, {{0, hex(0xff4a6a)}, {1, hex(0x8a0a2a)}}));
+    for (int i = 0; i < 9; ++i) {
+        const float x = 186 + static_cast<float>(i) * 28.5f;
+        r.glow(shapes::circle(x, 60, 5), hex(0xfff0a0, 0.8f), 8);
+        r.fill(shapes::circle(x, 60, 5), hex(0xfffbe0));
+    }
+    sticker(r, shapes::capsule(500, 190, 520, 80, 8), vertical(80, 190, silverStops()),
+            hex(0x1a1a22), 3, 4, 0.3f);
+    sticker(r, shapes::circle(520, 74, 20),
+            radial(514, 66, 26, {{0, hex(0xff9a9a)}, {1, hex(0xc0102a)}}), hex(0x3a0208), 3, 8,
+            0.3f);
+    r.fill(shapes::box(480, 180, 504, 210, 6), hex(0x3a3a46));
+    if (!fruitMachine) {
+        for (int i = 0; i < 8; ++i) {
+            const float x = 40 + hashUnit(static_cast<uint32_t>(i), 1, 2) * 520;
+            const float y = 40 + hashUnit(static_cast<uint32_t>(i), 2, 2) * 240;
+            r.fill(shapes::ring(x, y, 6 + static_cast<float>(i % 3) * 3, 2.5f),
+                   hex(0xe0f8ff, 0.7f));
+        }
+    }
+    sparkle(r, 470, 40, 20);
+    sparkle(r, 110, 260, 14);
+    tileFinish(r);
+}
+
+void blackjack(Raster& r, const Fonts& f) {
+    tileBackdrop(r, hex(0x1a7ab0), hex(0x04203a), hex(0xcfefff, 0.14f));
+    felt(r, 300, 310, 310, 120, hex(0x14607a));
+    card(r, f, 240, 160, 140, -0.16f, "A", "♠", false);
+    card(r, f, 350, 170, 140, 0.14f, "K", "♦", true);
+    chipStack(r, 120, 230, 38, 4, hex(0x2a2a34));
+    chipStack(r, 490, 236, 38, 3, hex(0x1ab04a));
+    chip(r, 470, 90, 34, hex(0xd0142a));
+    sparkle(r, 150, 70, 20);
+    tileFinish(r);
+}
+
+void baccarat(Raster& r, const Fonts& f) {
+    tileBackdrop(r, hex(0xc0203a), hex(0x3a040e), hex(0xffe0a0, 0.16f));
+    felt(r, 300, 310, 310, 120, hex(0x8a1020));
+    card(r, f, 250, 168, 130, -0.14f, "9", "♥", true);
+    card(r, f, 350, 160, 130, 0.16f, "Q", "♣", false);
+    chipStack(r, 110, 224, 36, 5, hex(0xf0a010));
+    chipStack(r, 488, 236, 36, 3, hex(0x7a2ad0));
+    for (const float x : {170.f, 430.f})
+        coin(r, x, 290, 24);
+    sparkle(r, 440, 70, 20);
+    tileFinish(r);
+}
+
+void mini777(Raster& r, const Fonts& f) {
+    tileBackdrop(r, hex(0xff8a1a), hex(0x5a1a04), hex(0xfff0a0, 0.25f));
+    for (int i = 0; i < 3; ++i) {
+        const float cx = 160 + static_cast<float>(i) * 140;
+        const Shape reel = shapes::box(cx - 62, 70, cx + 62, 250, 20);
+        r.shadow(reel, 0, 8, 12, 0.5f);
+        r.fill(reel.grown(6), gold(64, 256));
+        r.fill(reel,
+               vertical(70, 250, {{0, hex(0xc8ccd8)}, {0.5f, hex(0xffffff)}, {1, hex(0xc8ccd8)}}));
+        const Shape seven = f.bold.centred("7", 150, cx, 160);
+        r.fill(seven.grown(8), hex(0x3a0a04));
+        r.fill(seven.grown(5), gold(90, 230));
+        r.fill(seven,
+               bevel(seven,
+                     vertical(90, 230,
+                              {{0, hex(0xff8a7a)}, {0.4f, hex(0xf01a22)}, {1, hex(0x8a0010)}}),
+                     8, 0.6f));
+        r.fill(reel, vertical(70, 250,
+                              {{0, hex(0x000000, 0.3f)},
+                               {0.2f, hex(0x000000, 0)},
+                               {0.8f, hex(0x000000, 0)},
+                               {1, hex(0x000000, 0.3f)}}));
+    }
+    for (int i = 0; i < 12; ++i) {
+        const float x = 40 + static_cast<float>(i) * 47;
+        r.glow(shapes::circle(x, 36, 6), hex(0xfff0a0, 0.8f), 10);
+        r.fill(shapes::circle(x, 36, 6), hex(0xfffbe0));
+    }
+    sparkle(r, 520, 250, 18);
+    sparkle(r, 80, 250, 14);
+    tileFinish(r);
+}
+
+void wheel(Raster& r, const Fonts&) {
+    tileBackdrop(r, hex(0x8a3ae0), hex(0x1a0648), hex(0xffe9a0, 0.22f));
+    const float cx = 300;
+    const float cy = 180;
+    const float radius = 140;
+    const Shape rim = shapes::circle(cx, cy, radius + 16);
+    r.shadow(rim, 0, 10, 14, 0.55f);
+    r.fill(rim.grown(3), hex(0x1a0c02));
+    r.fill(rim, bevel(rim, gold(cy - radius, cy + radius), 10, 0.6f));
+    const Rgba colors[] = {hex(0xe0203a), hex(0xffd24a), hex(0x2a8aff), hex(0x3fd46a),
+                           hex(0xff7a1a), hex(0x9b4dff), hex(0x20c8d8), hex(0xff4ab0)};
+    for (int i = 0; i < 8; ++i) {
+        const float a0 = static_cast<float>(i) * kPi / 4 - kPi / 2;
+        const Shape segment = shapes::sector(cx, cy, radius, a0, a0 + kPi / 4);
+        r.fill(segment,
+               radial(cx, cy, radius, {{0, shade(colors[i], 1.3f)}, {1, shade(colors[i], 0.8f)}}));
+        r.fill(
+            shapes::capsule(cx, cy, cx + std::cos(a0) * radius, cy + std::sin(a0) * radius, 2.5f),
+            hex(0xffe9a0));
+    }
+    for (int i = 0; i < 16; ++i) {
+        const float a = static_cast<float>(i) * kPi / 8;
+        const float x = cx + std::cos(a) * (radius + 8);
+        const float y = cy + std::sin(a) * (radius + 8);
+        r.fill(shapes::circle(x, y, 5), i % 2 == 0 ? hex(0xffffff) : hex(0xffe27a));
+    }
+    sticker(r, shapes::circle(cx, cy, 30), gold(cy - 30, cy + 30), hex(0x3a1f02), 4, 8);
+    const Shape star = shapes::star(cx, cy, 5, 18, 8);
+    r.fill(star, hex(0xd0142a));
+    const Shape pointer = shapes::triangle(cx - 22, 18, cx + 22, 18, cx, 62);
+    sticker(r, pointer, vertical(18, 62, {{0, hex(0xff6a6a)}, {1, hex(0xa0081a)}}), hex(0x3a0208),
+            4, 6);
+    sparkle(r, 470, 70, 20);
+    sparkle(r, 130, 290, 14);
+    tileFinish(r);
+}
+
+void freeCoin(Raster& r, const Fonts&) {
+    tileBackdrop(r, hex(0x20c070), hex(0x043a20), hex(0xfff0a0, 0.3f));
+    r.glow(shapes::circle(300, 140, 90), hex(0xfff0a0, 0.7f), 60);
+    for (int i = 0; i < 9; ++i) {
+        const float a = -kPi / 2 + (static_cast<float>(i) - 4) * 0.3f;
+        const float d = 110 + hashUnit(static_cast<uint32_t>(i), 1, 8) * 40;
+        coin(r, 300 + std::cos(a) * d, 170 + std::sin(a) * d * 0.8f,
+             22 + static_cast<float>(i % 3) * 4);
+    }
+    // An open gift box with its lid tipped back.
+    const Shape box = shapes::box(200, 170, 400, 290, 10);
+    const Shape lid = shapes::box(186, 120, 414, 164, 10).rotated(-0.18f, 200, 160);
+    sticker(r, box, vertical(170, 290, {{0, hex(0xff4a6a)}, {1, hex(0xa00a2a)}}), hex(0x3a0210), 5,
+            12);
+    r.fill(shapes::box(282, 170, 318, 290), gold(170, 290));
+    sticker(r, lid, vertical(110, 170, {{0, hex(0xff6a8a)}, {1, hex(0xc0102a)}}), hex(0x3a0210), 5,
+            10);
+    r.fill(shapes::box(282, 112, 318, 166).rotated(-0.18f, 200, 160), gold(110, 170));
+    coin(r, 300, 160, 34);
+    coin(r, 250, 150, 26);
+    coin(r, 350, 146, 28);
+    sparkle(r, 450, 80, 22);
+    sparkle(r, 150, 90, 16);
+    tileFinish(r);
+}
+
+}  // namespace
+
+Raster background() {
+    Raster r(2560, 1440);
+    const float w = 2560;
+    const float h = 1440;
+    r.fill(shapes::everywhere(w, h),
+           radial(w / 2, h * 0.45f, w * 0.65f,
+                  {{0, hex(0x3a1a7a)}, {0.5f, hex(0x1a0a48)}, {1, hex(0x07021a)}}));
+    rays(r, w / 2, -200, w, 28, hex(0xb08aff, 0.08f));
+    // Art deco fans along the floor and bokeh lights in the air.
+    for (int i = 0; i < 9; ++i) {
+        const float cx = static_cast<float>(i) * 320;
+        for (int k = 0; k < 4; ++k)
+            r.fill(shapes::ring(cx, h + 40, 120 + static_cast<float>(k) * 60, 4),
+                   hex(0xffd24a, 0.08f));
+    }
+    for (int i = 0; i < 70; ++i) {
+        const float x = hashUnit(static_cast<uint32_t>(i), 1, 31) * w;
+        const float y = hashUnit(static_cast<uint32_t>(i), 2, 31) * h;
+        const float radius = 10 + hashUnit(static_cast<uint32_t>(i), 3, 31) * 50;
+        const Rgba colors[] = {hex(0xffd24a), hex(0xff5ab0), hex(0x5ad0ff), hex(0xb08aff)};
+        r.fill(shapes::circle(x, y, radius),
+               withAlpha(colors[i % 4], 0.08f + 0.1f * hashUnit(static_cast<uint32_t>(i), 4, 31)),
+               radius * 0.4f);
+    }
+    r.fill(shapes::box(0, h - 300, w, h),
+           vertical(h - 300, h, {{0, hex(0x000000, 0)}, {1, hex(0x000000, 0.5f)}}));
+    r.fill(shapes::everywhere(w, h),
+           radial(w / 2, h / 2, w * 0.75f, {{0.6f, hex(0x000000, 0)}, {1, hex(0x000000, 0.5f)}}));
+    return r;
+}
+
+Raster tile(const std::string& name, const Fonts& fonts) {
+    Raster r(static_cast<int>(kW), static_cast<int>(kH));
+    if (name == "Poker")
+        poker(r, fonts);
+    else if (name == "Tournament")
+        tournament(r, fonts);
+    else if (name == "SlotFruit")
+        machineTile(r, fonts, true);
+    else if (name == "SlotOcean")
+        machineTile(r, fonts, false);
+    else if (name == "BlackJack")
+        blackjack(r, fonts);
+    else if (name == "Baccarat")
+        baccarat(r, fonts);
+    else if (name == "Mini777")
+        mini777(r, fonts);
+    else if (name == "Wheel")
+        wheel(r, fonts);
+    else if (name == "FreeCoin")
+        freeCoin(r, fonts);
+    return r;
+}
+
+}  // namespace lobby

@@ -1,0 +1,15 @@
+#include "Catalogue.h"
+#include "LobbyArt.h"
+
+std::vector<Picture> lobbyPictures() {
+    std::vector<Picture> out;
+    out.push_back(
+        {"GUI/Home/lobby_bg.png", [](const motifs::Fonts&) { return lobby::background(); }});
+    for (const char* name : {"Poker", "Tournament", "SlotFruit", "SlotOcean", "BlackJack",
+                             "Baccarat", "Mini777", "Wheel", "FreeCoin"})
+        out.push_back({std::string("GUI/Home/Tiles/") + name + ".png",
+                       [name = std::string(name)](const motifs::Fonts& fonts) {
+                           return lobby::tile(name, fonts);
+                       }});
+    return out;
+}
