@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kSamples = 4;
 // Below this many pixels a paint runs on one thread: starting threads would cost more.
 constexpr long kParallelArea = 128 * 128;
 
@@ -79,17 +78,17 @@ void Canvas::paintRows(const Shape& shape, const Paint& color, int x0, int x1, i
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             int inside = 0;
-            for (int sy = 0; sy < kSamples; ++sy) {
-                for (int sx = 0; sx < kSamples; ++sx) {
-                    const float px = x + (sx + 0.5f) / kSamples;
-                    const float py = y + (sy + 0.5f) / kSamples;
+            for (int sy = 0; sy < samples_; ++sy) {
+                for (int sx = 0; sx < samples_; ++sx) {
+                    const float px = x + (sx + 0.5f) / samples_;
+                    const float py = y + (sy + 0.5f) / samples_;
                     if (shape(px, py) && (!clip_ || clip_(px, py)))
                         ++inside;
                 }
             }
             if (inside > 0)
                 blend(x, y, color(x + 0.5f, y + 0.5f),
-                      static_cast<float>(inside) / (kSamples * kSamples));
+                      static_cast<float>(inside) / (samples_ * samples_));
         }
     }
 }
@@ -104,6 +103,7 @@ void Canvas::paintBlurred(const Shape& shape, Color color, float radius, Rect wi
     if (w <= 0 || h <= 0)
         return;
     Canvas mask(w, h);
+    mask.setSamples(samples_);
     mask.paint([&](float x, float y) { return shape(x + x0, y + y0); }, Color{1, 1, 1, 1});
     std::vector<float> coverage(static_cast<size_t>(w * h));
     for (size_t i = 0; i < coverage.size(); ++i)
@@ -184,7 +184,7 @@ void Canvas::blend(int x, int y, Color color, float coverage) {
     pixel[3] = a + pixel[3] * (1 - a);
 }
 
-bool Canvas::savePng(const std::filesystem::path& file) const {
+bool Canvas::savePng(const std::filesystem::path& file, int compression) const {
     std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.string().c_str(), "wb"),
                                               &std::fclose);
     if (!out)
@@ -212,7 +212,7 @@ bool Canvas::savePng(const std::filesystem::path& file) const {
     png_init_io(png, out.get());
     png_set_IHDR(png, info, width_, height_, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 9);
+    png_set_compression_level(png, std::clamp(compression, 0, 9));
     png_write_info(png, info);
     for (int y = 0; y < height_; ++y)
         png_write_row(png, &rows[static_cast<size_t>(y * width_ * 4)]);

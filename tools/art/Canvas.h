@@ -44,12 +44,16 @@ class Canvas {
     // Lays another canvas over this one with its top left corner at (x, y).
     void draw(const Canvas& other, int x, int y, float alpha = 1);
     void setClip(Shape clip) { clip_ = std::move(clip); }
+    // Samples per pixel along each axis (4 unless set): large smooth pictures can do
+    // with fewer.
+    void setSamples(int perAxis) { samples_ = perAxis < 1 ? 1 : perAxis; }
     void clearClip() { clip_ = nullptr; }
 
     // The pixel as straight RGBA (for checks and contact sheets).
     Color pixel(int x, int y) const;
 
-    bool savePng(const std::filesystem::path& file) const;
+    // Compression 0 (none, fastest) .. 9 (smallest file, slow on large noisy pictures).
+    bool savePng(const std::filesystem::path& file, int compression = 9) const;
 
   private:
     void paintRows(const Shape& shape, const Paint& color, int x0, int x1, int y0, int y1);
@@ -59,4 +63,5 @@ class Canvas {
     int height_;
     std::vector<float> pixels_;  // premultiplied RGBA
     Shape clip_;
+    int samples_ = 4;
 };

@@ -1,5 +1,6 @@
 #include "ChipPainter.h"
 
+#include <algorithm>
 #include <array>
 #include <numbers>
 #include <string>
@@ -23,6 +24,10 @@ Color stripeColour(int colour) {
 }
 
 }  // namespace
+
+Color ChipPainter::colour(int colour) {
+    return kChipColours[static_cast<size_t>(std::clamp(colour, 0, kColours - 1))];
+}
 
 bool ChipPainter::drawAll(const std::filesystem::path& folder) const {
     for (int colour = 0; colour < kColours; ++colour)

@@ -15,6 +15,8 @@ class ChipPainter {
     // Colour 0 (smallest value) .. 5 (largest), `size` pixels wide.
     Canvas chip(int colour, int size = kChipSize) const;
     Canvas stack() const;
+    // The body colour of a chip.
+    static Color colour(int colour);
 
   private:
     void drawStackedChip(Canvas& canvas, float cx, float cy, int colour) const;

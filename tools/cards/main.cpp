@@ -10,6 +10,7 @@
 
 #include "CardPainter.h"
 #include "ChipPainter.h"
+#include "FeltPainter.h"
 #include "Lettering.h"
 #include "PokerPiecePainter.h"
 
@@ -64,7 +65,9 @@ int main(int argc, char** argv) {
     const bool written =
         makeFolder(cards / "Cards") && CardPainter(lettering).drawAll(cards / "Cards") &&
         makeFolder(cards / "Chips") && ChipPainter().drawAll(cards / "Chips") &&
-        makeFolder(cards / "Poker") && PokerPiecePainter(lettering).drawAll(cards / "Poker");
+        makeFolder(cards / "Poker") && PokerPiecePainter(lettering).drawAll(cards / "Poker") &&
+        makeFolder(root / "Games" / "Tables") &&
+        FeltPainter(lettering).drawAll(root / "Games" / "Tables");
     if (!written) {
         std::fprintf(stderr, "cannot write the pictures under %s\n", root.string().c_str());
         return 1;
