@@ -77,9 +77,12 @@ class ValueParser {
             }
             array.items.push_back(parseValue());
             skipSpace();
-            if (at < text.size() && text[at] == ',') {
+            if (at >= text.size()) {
+                throw ParseError("an array is not closed");
+            }
+            if (text[at] == ',') {
                 ++at;
-            } else if (at >= text.size() || text[at] != ']') {
+            } else if (text[at] != ']') {
                 throw ParseError("an array item is not followed by a comma");
             }
         }

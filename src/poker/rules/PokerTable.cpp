@@ -438,7 +438,9 @@ PokerHandResult PokerTable::finishHand() {
         seat->addChip(payout.amount);
         payout.chipAfter = seat->chip;
     }
+    // Paid out: the chips live in the winners' stacks now, the pots only in the result.
     result.pots = pots.getListPot();
+    pots.clear();
     finishRecord();
     playing = false;
     handOver = false;
