@@ -9,11 +9,11 @@
 #include "slots/rules/SlotConfigError.h"
 
 namespace {
-
 using Wide = unsigned __int128;
+}  // namespace
 
 // Exact integer sums over the combinations that share one stop of reel A.
-struct Sums {
+struct SlotParSheet::Sums {
     std::uint64_t combinations = 0;
     std::uint64_t pay = 0;
     Wide paySquared = 0;
@@ -45,13 +45,15 @@ struct Sums {
     }
 };
 
+namespace {
+
 struct Totals {
     long double combinations = 0, pay = 0, paySquared = 0, freeSpins = 0, freeSpinsSquared = 0,
                 payTimesFreeSpins = 0, hits = 0, triggers = 0, jackpotSpins = 0;
     std::int64_t maxPay = 0;
     int maxScatters = 0;
 
-    void add(const Sums& sums) {
+    void add(const SlotParSheet::Sums& sums) {
         combinations += sums.combinations;
         pay += sums.pay;
         paySquared += static_cast<long double>(sums.paySquared);
@@ -66,10 +68,8 @@ struct Totals {
     }
 };
 
-using Windows = std::array<std::vector<ReelInfo::Window>, Reel::REEL_COUNT>;
-
-Windows stripWindows(const Reel& reels) {
-    Windows windows;
+std::array<std::vector<ReelInfo::Window>, Reel::REEL_COUNT> stripWindows(const Reel& reels) {
+    std::array<std::vector<ReelInfo::Window>, Reel::REEL_COUNT> windows;
     long double combinations = 1;
     for (int reel = 0; reel < Reel::REEL_COUNT; ++reel) {
         const ReelInfo& strip = reels.at(reel);
@@ -86,49 +86,6 @@ Windows stripWindows(const Reel& reels) {
         throw SlotConfigError("the strips have too many stop combinations to enumerate");
     }
     return windows;
-}
-
-Sums sumsForStopA(const SlotRule& rule, const std::vector<const LineInfo*>& lines,
-                  const Windows& windows, std::size_t stopA) {
-    Sums sums;
-    SlotGrid grid;
-    grid[0] = windows[0][stopA];
-    for (const auto& b : windows[1]) {
-        grid[1] = b;
-        for (const auto& c : windows[2]) {
-            grid[2] = c;
-            for (const auto& d : windows[3]) {
-                grid[3] = d;
-                for (const auto& e : windows[4]) {
-                    grid[4] = e;
-                    sums.add(rule.Score(lines, grid));
-                }
-            }
-        }
-    }
-    return sums;
-}
-
-std::vector<Sums> sumsByStopA(const SlotRule& rule, const std::vector<const LineInfo*>& lines,
-                              const Windows& windows, unsigned threads) {
-    const std::size_t stops = windows[0].size();
-    std::vector<Sums> sums(stops);
-    const unsigned workers =
-        std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(stops)));
-    auto work = [&](unsigned first) {
-        for (std::size_t stop = first; stop < stops; stop += workers) {
-            sums[stop] = sumsForStopA(rule, lines, windows, stop);
-        }
-    };
-    std::vector<std::thread> pool;
-    for (unsigned worker = 1; worker < workers; ++worker) {
-        pool.emplace_back(work, worker);
-    }
-    work(0);
-    for (std::thread& thread : pool) {
-        thread.join();
-    }
-    return sums;
 }
 
 SlotParFigures figures(const Totals& totals, int lineCount) {
@@ -167,31 +124,114 @@ SlotParFigures figures(const Totals& totals, int lineCount) {
 
 }  // namespace
 
-SlotParFigures SlotParSheet::Compute(const SlotRule& rule, const std::vector<int>& lines,
-                                     unsigned threads) {
+SlotParSheet::SlotParSheet(const SlotRule& rule) : SlotParSheet(rule, AllLineIds(rule)) {}
+
+SlotParSheet::SlotParSheet(const SlotRule& rule, const std::vector<int>& lines) : rule_(rule) {
     const std::vector<const LineInfo*> infos = rule.GetLineInfos(lines);
     if (infos.empty()) {
         throw SlotConfigError("no payline to evaluate");
     }
-    const Windows windows = stripWindows(rule.reels());
     try {
-        // Any payline that cannot be read fails here, before the workers start.
-        SlotGrid first{windows[0][0], windows[1][0], windows[2][0], windows[3][0], windows[4][0]};
-        rule.Score(infos, first);
+        lines_ = SlotRule::PrepareLines(infos);
     } catch (const std::out_of_range& error) {
         throw SlotConfigError(error.what());
     }
-    Totals totals;
-    for (const Sums& sums : sumsByStopA(rule, infos, windows, threads)) {
-        totals.add(sums);
-    }
-    return figures(totals, static_cast<int>(infos.size()));
+    windows_ = stripWindows(rule.reels());
+    sums_.resize(windows_[0].size());
 }
 
-SlotParFigures SlotParSheet::Compute(const SlotRule& rule, unsigned threads) {
+SlotParSheet::~SlotParSheet() = default;
+
+std::vector<int> SlotParSheet::AllLineIds(const SlotRule& rule) {
     std::vector<int> ids;
     for (const LineInfo& line : rule.lines().lines) {
         ids.push_back(line.PayLineType);
     }
-    return Compute(rule, ids, threads);
+    return ids;
+}
+
+std::size_t SlotParSheet::sliceCount() const {
+    return windows_[0].size() * windows_[1].size();
+}
+
+double SlotParSheet::Progress() const {
+    return static_cast<double>(nextSlice_) / static_cast<double>(sliceCount());
+}
+
+void SlotParSheet::RunSlice(std::size_t slice) {
+    const std::size_t stopA = slice / windows_[1].size();
+    Sums& sums = sums_[stopA];
+    SlotGrid grid;
+    grid[0] = windows_[0][stopA];
+    grid[1] = windows_[1][slice % windows_[1].size()];
+    for (const auto& c : windows_[2]) {
+        grid[2] = c;
+        for (const auto& d : windows_[3]) {
+            grid[3] = d;
+            for (const auto& e : windows_[4]) {
+                grid[4] = e;
+                sums.add(rule_.Score(lines_, grid));
+            }
+        }
+    }
+}
+
+bool SlotParSheet::Step() {
+    if (Done()) {
+        return false;
+    }
+    RunSlice(nextSlice_++);
+    return !Done();
+}
+
+void SlotParSheet::RunAll(unsigned threads) {
+    // Whole stops of reel A per worker, so that no two workers add to one sum.
+    const std::size_t perStop = windows_[1].size();
+    while (!Done() && nextSlice_ % perStop != 0) {
+        Step();
+    }
+    const std::size_t firstStop = nextSlice_ / perStop;
+    const std::size_t stops = windows_[0].size();
+    const unsigned workers = static_cast<unsigned>(
+        std::max<std::size_t>(1, std::min<std::size_t>(threads, stops - firstStop)));
+    auto work = [&](unsigned worker) {
+        for (std::size_t stop = firstStop + worker; stop < stops; stop += workers) {
+            for (std::size_t b = 0; b < perStop; ++b) {
+                RunSlice(stop * perStop + b);
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned worker = 1; worker < workers; ++worker) {
+        pool.emplace_back(work, worker);
+    }
+    work(0);
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+    nextSlice_ = sliceCount();
+}
+
+SlotParFigures SlotParSheet::Figures() const {
+    if (!Done()) {
+        throw SlotConfigError("the figures are not worked out yet");
+    }
+    Totals totals;
+    for (const Sums& sums : sums_) {
+        totals.add(sums);
+    }
+    return figures(totals, static_cast<int>(lines_.size()));
+}
+
+SlotParFigures SlotParSheet::Compute(const SlotRule& rule, const std::vector<int>& lines,
+                                     unsigned threads) {
+    SlotParSheet sheet(rule, lines);
+    sheet.RunAll(threads);
+    return sheet.Figures();
+}
+
+SlotParFigures SlotParSheet::Compute(const SlotRule& rule, unsigned threads) {
+    SlotParSheet sheet(rule);
+    sheet.RunAll(threads);
+    return sheet.Figures();
 }

@@ -1,22 +1,57 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "slots/rules/SlotParFigures.h"
 #include "slots/rules/SlotRule.h"
 
 // A machine's exact figures, by evaluating every combination of stops of the five
-// strips. Integers are summed per stop of reel A and combined in stop order, so the
-// figures are the same whatever the number of threads.
+// strips. The work comes in slices (one stop of reels A and B each) so that a screen
+// can spread it over frames; sums are exact integers, so the figures are the same
+// however the slices are run, and on any number of threads.
 class SlotParSheet {
   public:
     // Refused beyond this many combinations (SlotConfigError): it would run for hours.
     static constexpr long long MAX_COMBINATIONS = 4'000'000'000LL;
 
-    // The figures with the payline ids of lines active. Throws SlotConfigError when the
-    // configuration cannot be evaluated or its free spins would never end.
+    // Prepares the figures of the payline ids of lines over the rule's strips; the rule
+    // must outlive the sheet. Throws SlotConfigError when they cannot be evaluated.
+    SlotParSheet(const SlotRule& rule, const std::vector<int>& lines);
+    // All paylines of the line file, in file order.
+    explicit SlotParSheet(const SlotRule& rule);
+    ~SlotParSheet();
+
+    // Evaluates the next slice; false once every combination is done.
+    bool Step();
+    // Evaluates what is left, on up to this many threads.
+    void RunAll(unsigned threads = 1);
+    bool Done() const { return nextSlice_ == sliceCount(); }
+    // Share of the combinations evaluated, 0 to 1.
+    double Progress() const;
+    // Throws SlotConfigError before Done() or when free spins would never end.
+    SlotParFigures Figures() const;
+
     static SlotParFigures Compute(const SlotRule& rule, const std::vector<int>& lines,
                                   unsigned threads = 1);
-    // All paylines of the line file, in file order.
     static SlotParFigures Compute(const SlotRule& rule, unsigned threads = 1);
+
+    // The sums of the combinations of one stop of reel A (defined with the sheet).
+    struct Sums;
+
+  private:
+    using Windows = std::array<std::vector<ReelInfo::Window>, Reel::REEL_COUNT>;
+
+    static std::vector<int> AllLineIds(const SlotRule& rule);
+    std::size_t sliceCount() const;
+    void RunSlice(std::size_t slice);
+
+    const SlotRule& rule_;
+    std::vector<SlotRule::PreparedLine> lines_;
+    Windows windows_;
+    // Per stop of reel A, so that threads never share a sum.
+    std::vector<Sums> sums_;
+    std::size_t nextSlice_ = 0;
 };

@@ -51,7 +51,7 @@ void SlotRule::Init(int totalReel, int totalLine, Reel reels, Line lines, Symbol
     reels_ = std::move(reels);
     lines_ = std::move(lines);
     rewards_ = std::move(rewards);
-    activeLines_.clear();
+    activeKnown_ = false;
     IndexRewards();
     IndexLines();
 }
@@ -103,10 +103,10 @@ bool SlotRule::OnSpin(std::int64_t betMoneyInLine, const std::vector<int>& line,
 
 void SlotRule::Evaluate(std::int64_t betMoneyInLine, const std::vector<int>& line,
                         const SlotGrid& grid, SlotDataResult& result) {
-    ResolveLines(line, activeLines_);
+    const std::vector<PreparedLine>& lines = ActiveLines(line);
     result.symbols = grid;
     result.freeSpin = CheckFreeSpin(grid);
-    AppendLineWins(betMoneyInLine, activeLines_, grid, result.lines);
+    AppendLineWins(betMoneyInLine, lines, grid, result.lines);
     result.moneyWin = GetWinTotalMoney(result.lines);
     const bool jackpot = std::any_of(result.lines.begin(), result.lines.end(),
                                      [](const LineWin& win) { return win.jackpot; });
@@ -152,8 +152,24 @@ int SlotRule::CountScatters(const SlotGrid& reels) {
     return count;
 }
 
+const std::vector<SlotRule::PreparedLine>& SlotRule::ActiveLines(const std::vector<int>& line) {
+    // An unknown id is logged on every spin, as the machine asks for it every time.
+    if (!activeKnown_ || line != activeIds_ || activeLines_.size() != line.size()) {
+        std::vector<const LineInfo*> infos;
+        ResolveLines(line, infos);
+        activeLines_ = PrepareLines(infos);
+        activeIds_ = line;
+        activeKnown_ = true;
+    }
+    return activeLines_;
+}
+
 int SlotRule::CheckFreeSpin(const SlotGrid& reels) const {
-    const int count = std::min(CountScatters(reels), MAX_COUNTED_SCATTERS);
+    return FreeSpinsForScatters(CountScatters(reels));
+}
+
+int SlotRule::FreeSpinsForScatters(int scatters) const {
+    const int count = std::min(scatters, MAX_COUNTED_SCATTERS);
     if (count < MIN_FREE_SPIN_SCATTERS) {
         return -1;
     }
@@ -166,7 +182,7 @@ std::optional<std::vector<LineWin>> SlotRule::CalculatorWinLine(std::int64_t bet
                                                                 const SlotGrid& reels) {
     try {
         std::vector<LineWin> wins;
-        AppendLineWins(betInLine, GetLineInfos(line), reels, wins);
+        AppendLineWins(betInLine, PrepareLines(GetLineInfos(line)), reels, wins);
         return wins;
     } catch (const std::exception& error) {
         RuleLog::error(error.what());
@@ -174,15 +190,35 @@ std::optional<std::vector<LineWin>> SlotRule::CalculatorWinLine(std::int64_t bet
     }
 }
 
-SlotRule::LineMatch SlotRule::MatchLine(const LineInfo& line, const SlotGrid& reels) const {
+SlotRule::PreparedLine SlotRule::PrepareLine(const LineInfo& line) {
+    PreparedLine prepared;
+    prepared.id = line.PayLineType;
     const std::array<int, 5> rows = line.rows();
-    std::array<int, 5> symbols;
     for (int reel = 0; reel < Reel::REEL_COUNT; ++reel) {
-        symbols[reel] = reels[reel][rowIndex(line, reel, rows[reel])];
+        prepared.rows[reel] = rowIndex(line, reel, rows[reel]);
     }
+    return prepared;
+}
+
+std::vector<SlotRule::PreparedLine> SlotRule::PrepareLines(
+    const std::vector<const LineInfo*>& lines) {
+    std::vector<PreparedLine> prepared;
+    prepared.reserve(lines.size());
+    for (const LineInfo* line : lines) {
+        prepared.push_back(PrepareLine(*line));
+    }
+    return prepared;
+}
+
+SlotRule::LineMatch SlotRule::MatchLine(const LineInfo& line, const SlotGrid& reels) const {
+    return MatchLine(PrepareLine(line), reels);
+}
+
+SlotRule::LineMatch SlotRule::MatchLine(const PreparedLine& line, const SlotGrid& reels) const {
+    const auto& rows = line.rows;
     LineMatch match;
-    match.count =
-        CheckWinLine(symbols[0], symbols[1], symbols[2], symbols[3], symbols[4], match.symbol);
+    match.count = CheckWinLine(reels[0][rows[0]], reels[1][rows[1]], reels[2][rows[2]],
+                               reels[3][rows[3]], reels[4][rows[4]], match.symbol);
     if (match.count < MIN_LINE_COUNT || match.symbol == -1) {
         return match;
     }
@@ -191,12 +227,12 @@ SlotRule::LineMatch SlotRule::MatchLine(const LineInfo& line, const SlotGrid& re
     return match;
 }
 
-void SlotRule::AppendLineWins(std::int64_t betInLine, const std::vector<const LineInfo*>& lines,
+void SlotRule::AppendLineWins(std::int64_t betInLine, const std::vector<PreparedLine>& lines,
                               const SlotGrid& reels, std::vector<LineWin>& into) const {
     // Reuses the entries (and their row lists) of a result that is played again.
     std::size_t used = 0;
-    for (const LineInfo* line : lines) {
-        const LineMatch match = MatchLine(*line, reels);
+    for (const PreparedLine& line : lines) {
+        const LineMatch match = MatchLine(line, reels);
         if (!match.pays()) {
             continue;
         }
@@ -204,26 +240,22 @@ void SlotRule::AppendLineWins(std::int64_t betInLine, const std::vector<const Li
             into.emplace_back();
         }
         LineWin& win = into[used++];
-        win.id = line->PayLineType;
+        win.id = line.id;
         win.jackpot = match.jackpot;
         win.moneyWin = match.jackpot ? CurrentJackpot() : checkedProduct(match.pay, betInLine);
-        const std::array<int, 5> rows = line->rows();
-        win.symbols.assign(rows.begin(), rows.begin() + match.count);
-        for (int& row : win.symbols) {
-            --row;
-        }
+        win.symbols.assign(line.rows.begin(), line.rows.begin() + match.count);
     }
     into.resize(used);
 }
 
-SlotRule::GridScore SlotRule::Score(const std::vector<const LineInfo*>& lines,
+SlotRule::GridScore SlotRule::Score(const std::vector<PreparedLine>& lines,
                                     const SlotGrid& reels) const {
     GridScore score;
     score.scatters = CountScatters(reels);
-    score.freeSpins = std::max(CheckFreeSpin(reels), 0);
+    score.freeSpins = std::max(FreeSpinsForScatters(score.scatters), 0);
     bool linePaid = false;
-    for (const LineInfo* line : lines) {
-        const LineMatch match = MatchLine(*line, reels);
+    for (const PreparedLine& line : lines) {
+        const LineMatch match = MatchLine(line, reels);
         if (!match.pays()) {
             continue;
         }

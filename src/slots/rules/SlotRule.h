@@ -94,10 +94,22 @@ class SlotRule {
     // The debug name of an id ("Bonus", "Scatter", "Wild", ...), "" for unknown ids.
     static std::string getSymbolNameById(int id);
 
+    // A payline with its rows checked and made 0-based, for evaluating many grids.
+    struct PreparedLine {
+        int id = 0;
+        std::array<int, 5> rows{};
+    };
+
+    // Throws std::out_of_range for a row outside 1 to 3.
+    static PreparedLine PrepareLine(const LineInfo& line);
+    static std::vector<PreparedLine> PrepareLines(const std::vector<const LineInfo*>& lines);
     // How one line of a grid matches. Throws std::out_of_range for a row outside 1 to 3.
     LineMatch MatchLine(const LineInfo& line, const SlotGrid& reels) const;
-    // The worth of a grid over already resolved lines; the same rules as Evaluate.
-    GridScore Score(const std::vector<const LineInfo*>& lines, const SlotGrid& reels) const;
+    LineMatch MatchLine(const PreparedLine& line, const SlotGrid& reels) const;
+    // The free spins a number of visible scatters wins, -1 below three.
+    int FreeSpinsForScatters(int scatters) const;
+    // The worth of a grid over prepared lines; the same rules as Evaluate.
+    GridScore Score(const std::vector<PreparedLine>& lines, const SlotGrid& reels) const;
     // The kind of spin: a jackpot line beats free spins, which beat a plain line win.
     static WinType ResolveWinType(bool jackpot, bool freeSpins, bool linePaid);
 
@@ -115,7 +127,9 @@ class SlotRule {
     void IndexRewards();
     void IndexLines();
     void ResolveLines(const std::vector<int>& line, std::vector<const LineInfo*>& into) const;
-    void AppendLineWins(std::int64_t betInLine, const std::vector<const LineInfo*>& lines,
+    // The prepared lines of the active ids, kept while the same ids come again.
+    const std::vector<PreparedLine>& ActiveLines(const std::vector<int>& line);
+    void AppendLineWins(std::int64_t betInLine, const std::vector<PreparedLine>& lines,
                         const SlotGrid& reels, std::vector<LineWin>& into) const;
     std::int64_t CurrentJackpot() const;
 
@@ -130,5 +144,7 @@ class SlotRule {
     std::vector<PayRow> densePay_;
     // Index of the first line per dense id, -1 when none.
     std::vector<int> lineIndex_;
-    std::vector<const LineInfo*> activeLines_;
+    std::vector<int> activeIds_;
+    std::vector<PreparedLine> activeLines_;
+    bool activeKnown_ = false;
 };

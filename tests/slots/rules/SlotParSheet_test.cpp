@@ -113,14 +113,25 @@ TEST(SlotParSheetTest, AgreesWithALongPlayOfPaidSpinsAndTheirFreeSpins) {
     EXPECT_GT(simulation.totals().jackpots, 0);
 }
 
-TEST(SlotParSheetTest, GivesTheSameFiguresOnAnyNumberOfThreads) {
+TEST(SlotParSheetTest, GivesTheSameFiguresInSlicesAndOnAnyNumberOfThreads) {
     SlotRule rule;
     init(rule, tinyStrips(), paylines(), fewFreeSpins());
     const SlotParFigures one = SlotParSheet::Compute(rule, LINES, 1);
-    const SlotParFigures three = SlotParSheet::Compute(rule, LINES, 3);
-    EXPECT_EQ(one.rtp, three.rtp);
-    EXPECT_EQ(one.stdDev, three.stdDev);
-    EXPECT_EQ(one.hitFrequency, three.hitFrequency);
+    // A few slices as a screen would run them between frames, then the rest on threads.
+    SlotParSheet sheet(rule, LINES);
+    for (int slice = 0; slice < 5; ++slice) {
+        ASSERT_TRUE(sheet.Step());
+    }
+    EXPECT_THROW(sheet.Figures(), SlotConfigError);
+    EXPECT_NEAR(sheet.Progress(), 5.0 / 16, 1e-12);
+    sheet.RunAll(3);
+    EXPECT_TRUE(sheet.Done());
+    EXPECT_FALSE(sheet.Step());
+    const SlotParFigures mixed = sheet.Figures();
+    EXPECT_EQ(one.rtp, mixed.rtp);
+    EXPECT_EQ(one.stdDev, mixed.stdDev);
+    EXPECT_EQ(one.hitFrequency, mixed.hitFrequency);
+    EXPECT_EQ(one.combinations, mixed.combinations);
 }
 
 TEST(SlotParSheetTest, RefusesMachinesItCannotFigure) {
