@@ -10,12 +10,14 @@
 #include "shell/LanguageManager.h"
 #include "shell/ProfileComponents.h"
 #include "shell/StartupComponents.h"
+#include "slots/SlotComponents.h"
 
 void registerGameBehaviours(const AppOptions& options) {
     registerDemoBehaviours();
     FrameComponents::Register();
     ProfileComponents::Register();
     StartupComponents::Register();
+    SlotComponents::Register();
     MissionComponents::Register();
     // `--lang` wins over the stored language once the string tables load, and is
     // stored like a choice in the settings.

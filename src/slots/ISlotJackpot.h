@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/core/MonoSingleton.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
+
+class KeyValueStore;
+
+// A machine's progressive jackpot, one per machine scene: it grows by 1 to 9 coins a
+// second while the scene is open and is kept in the store under the machine's key
+// (Game followed by "100000") as a decimal string. Its creation step loads it; the
+// first lookup registers it.
+//
+// File fields: "Game" (names the machine), "txtJackpot".
+class ISlotJackpot : public MonoSingleton<ISlotJackpot> {
+  public:
+    static constexpr std::int64_t DEFAULT_JACKPOT = 100000;
+    static constexpr float kGrowSeconds = 1;
+    static constexpr int kGrowMin = 1;
+    static constexpr int kGrowMax = 9;
+
+    void bind(Binder& binder) override;
+
+    void ResetJackpot();
+    // Shows the amount and stores it.
+    void UpdateJackpot();
+    // The amount a jackpot line pays now.
+    std::int64_t OnWinJackpot() const { return jackpot; }
+    std::int64_t GetJackpot() const { return jackpot; }
+    const std::string& key() const { return storeKey; }
+
+    static std::string KeyFor(const std::string& game);
+    // The stored amount of the key: nothing stored or a value that is not a whole
+    // positive amount gives DEFAULT_JACKPOT.
+    static std::int64_t ReadStored(const KeyValueStore& store, const std::string& key);
+    static void WriteStored(KeyValueStore& store, const std::string& key, std::int64_t amount);
+
+    std::string Game;
+    Ref<Text> txtJackpot;
+
+  protected:
+    void awake() override;
+    void update(float dt) override;
+
+  private:
+    void Show();
+
+    std::int64_t jackpot = DEFAULT_JACKPOT;
+    float time = 0;
+    std::string storeKey;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <any>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/View.h"
+#include "platform/ui/Text.h"
+#include "shell/BaseDialog.h"
+#include "slots/rules/SlotParFigures.h"
+#include "slots/rules/SymbolReward.h"
+
+class ISlotGame;
+
+// A machine's pay table, in pages: what each symbol pays, read from the machine's own
+// pay table, and the machine's exact figures in plain words.
+//
+// File fields: those of BaseDialog, "pages" (one view a page), "txtPage" ("1 / 2"),
+// "grid" (where the symbol cells are laid out), "txtFigures" (the second page's text).
+// Handlers offered: "OnClickNextPage", "OnClickPrevPage".
+class SlotPayTableDialog : public BaseDialog {
+  public:
+    static constexpr int kColumns = 4;
+    static constexpr float kCellWidth = 232;
+    static constexpr float kCellHeight = 118;
+
+    void bind(Binder& binder) override;
+    void OnShow(std::any data) override;
+
+    void OnClickNextPage();
+    void OnClickPrevPage();
+    void ShowPage(int page);
+    int currentPage() const { return page; }
+
+    // The words of the second page for a machine's figures.
+    static std::string DescribeFigures(const SlotParFigures& figures);
+    // What one symbol pays, one line per count ("5  x500"), best first.
+    static std::string DescribePays(const SymbolRewardInfo& reward);
+
+    std::vector<Ref<View>> pages;
+    Ref<Text> txtPage;
+    Ref<View> grid;
+    Ref<Text> txtFigures;
+
+  private:
+    void BuildGrid(const ISlotGame& game);
+    void MakeCell(const SymbolRewardInfo& reward, const std::string& symbolFolder, int slot);
+    void ShowFigures(const ISlotGame& game);
+    static ISlotGame* FindGame();
+
+    int page = 0;
+    bool gridBuilt = false;
+    std::optional<SlotParFigures> figures;
+};
