@@ -234,27 +234,7 @@ void wheel(Raster& r, const Fonts&) {
     const float cx = 300;
     const float cy = 180;
     const float radius = 140;
-    const Shape rim = shapes::circle(cx, cy, radius + 16);
-    r.shadow(rim, 0, 10, 14, 0.55f);
-    r.fill(rim.grown(3), hex(0x1a0c02));
-    r.fill(rim, bevel(rim, gold(cy - radius, cy + radius), 10, 0.6f));
-    const Rgba colors[] = {hex(0xe0203a), hex(0xffd24a), hex(0x2a8aff), hex(0x3fd46a),
-                           hex(0xff7a1a), hex(0x9b4dff), hex(0x20c8d8), hex(0xff4ab0)};
-    for (int i = 0; i < 8; ++i) {
-        const float a0 = static_cast<float>(i) * kPi / 4 - kPi / 2;
-        const Shape segment = shapes::sector(cx, cy, radius, a0, a0 + kPi / 4);
-        r.fill(segment,
-               radial(cx, cy, radius, {{0, shade(colors[i], 1.3f)}, {1, shade(colors[i], 0.8f)}}));
-        r.fill(
-            shapes::capsule(cx, cy, cx + std::cos(a0) * radius, cy + std::sin(a0) * radius, 2.5f),
-            hex(0xffe9a0));
-    }
-    for (int i = 0; i < 16; ++i) {
-        const float a = static_cast<float>(i) * kPi / 8;
-        const float x = cx + std::cos(a) * (radius + 8);
-        const float y = cy + std::sin(a) * (radius + 8);
-        r.fill(shapes::circle(x, y, 5), i % 2 == 0 ? hex(0xffffff) : hex(0xffe27a));
-    }
+    prizeWheel(r, cx, cy, radius, 8);
     sticker(r, shapes::circle(cx, cy, 30), gold(cy - 30, cy + 30), hex(0x3a1f02), 4, 8);
     const Shape star = shapes::star(cx, cy, 5, 18, 8);
     r.fill(star, hex(0xd0142a));

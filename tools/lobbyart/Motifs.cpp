@@ -212,6 +212,41 @@ void card(Raster& r, const Fonts& fonts, float cx, float cy, float width, float 
            ink);
 }
 
+void prizeWheel(Raster& r, float cx, float cy, float radius, int segments) {
+    const float rimWidth = radius * 0.11f;
+    const Shape rim = shapes::circle(cx, cy, radius + rimWidth);
+    r.shadow(rim, 0, radius * 0.06f, radius * 0.1f, 0.55f);
+    r.fill(rim.grown(std::max(1.5f, radius * 0.02f)), hex(0x1a0c02));
+    r.fill(rim, bevel(rim, gold(cy - radius, cy + radius), rimWidth * 0.7f, 0.6f));
+    const Rgba colors[] = {hex(0xe0203a), hex(0xffc21a), hex(0x2a7aff), hex(0x2fc45a),
+                           hex(0xff7a1a), hex(0x8b3dff), hex(0x14b8c8), hex(0xff3aa0)};
+    const float step = 2 * kPi / static_cast<float>(segments);
+    for (int i = 0; i < segments; ++i) {
+        const float a0 = static_cast<float>(i) * step - kPi / 2 - step / 2;
+        const Rgba c = colors[i % 8];
+        const Shape segment = shapes::sector(cx, cy, radius, a0, a0 + step);
+        r.fill(segment,
+               radial(cx, cy, radius, {{0, shade(c, 1.45f)}, {0.55f, c}, {1, shade(c, 0.7f)}}));
+        const float ex = cx + std::cos(a0) * radius;
+        const float ey = cy + std::sin(a0) * radius;
+        r.fill(shapes::capsule(cx, cy, ex, ey, std::max(1.5f, radius * 0.018f)), hex(0xffe9a0));
+    }
+    r.fill(shapes::ring(cx, cy, radius, std::max(2.f, radius * 0.025f)), hex(0xffe9a0));
+    for (int i = 0; i < segments * 2; ++i) {
+        const float a = static_cast<float>(i) * step / 2 - kPi / 2;
+        const float x = cx + std::cos(a) * (radius + rimWidth * 0.5f);
+        const float y = cy + std::sin(a) * (radius + rimWidth * 0.5f);
+        const float s = std::max(2.f, rimWidth * 0.28f);
+        if (i % 2 == 0)
+            r.glow(shapes::circle(x, y, s), hex(0xfff4c0, 0.7f), s * 2);
+        r.fill(shapes::circle(x, y, s),
+               radial(x - s * 0.3f, y - s * 0.3f, s * 1.5f,
+                      {{0, hex(0xffffff)}, {1, i % 2 == 0 ? hex(0xffe27a) : hex(0xd0a040)}}));
+    }
+    r.fill(shapes::circle(cx, cy, radius),
+           radial(cx, cy, radius, {{0.7f, hex(0x000000, 0)}, {1, hex(0x000000, 0.25f)}}));
+}
+
 Shape tube(const std::vector<Point>& spine, float r0, float r1) {
     struct Disc {
         float x, y, r;

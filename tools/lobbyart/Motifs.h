@@ -50,6 +50,8 @@ void chipStack(Raster& r, float cx, float top, float radius, int count, Rgba col
 // large suit in the middle.
 void card(Raster& r, const Fonts& fonts, float cx, float cy, float width, float angle,
           std::string_view rank, std::string_view suit, bool red);
+// A prize wheel of coloured segments with a gold rim, studs and hub (no pointer).
+void prizeWheel(Raster& r, float cx, float cy, float radius, int segments);
 // A faceted jewel.
 void gem(Raster& r, float cx, float cy, float radius, Rgba color);
 // A rounded tube along the points, its radius going from r0 at the first to r1 at the last.
