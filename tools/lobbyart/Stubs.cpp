@@ -1,4 +1,0 @@
-#include "Catalogue.h"
-std::vector<Picture> miniGamePictures() {
-    return {};
-}
