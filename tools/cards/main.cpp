@@ -10,6 +10,7 @@
 
 #include "CardPainter.h"
 #include "ChipPainter.h"
+#include "EmojiPainter.h"
 #include "FeltPainter.h"
 #include "Lettering.h"
 #include "PokerPiecePainter.h"
@@ -67,7 +68,9 @@ int main(int argc, char** argv) {
         makeFolder(cards / "Chips") && ChipPainter().drawAll(cards / "Chips") &&
         makeFolder(cards / "Poker") && PokerPiecePainter(lettering).drawAll(cards / "Poker") &&
         makeFolder(root / "Games" / "Tables") &&
-        FeltPainter(lettering).drawAll(root / "Games" / "Tables");
+        FeltPainter(lettering).drawAll(root / "Games" / "Tables") &&
+        makeFolder(root / "Users" / "Chats") &&
+        EmojiPainter(lettering).drawAll(root / "Users" / "Chats");
     if (!written) {
         std::fprintf(stderr, "cannot write the pictures under %s\n", root.string().c_str());
         return 1;
