@@ -38,6 +38,19 @@ const char* iconPath(int game) {
     return "";
 }
 
+// Shown in the badge while the game's picture is missing.
+const char* iconSign(int game) {
+    switch (static_cast<GameId>(game)) {
+        case GameId::POKER:
+            return "♠";
+        case GameId::SLOT:
+            return "7";
+        case GameId::LUCKY_WHEEL:
+            return "☸";
+    }
+    return "★";
+}
+
 }  // namespace
 
 void MissionItem::bind(Binder& binder) {
@@ -49,6 +62,7 @@ void MissionItem::bind(Binder& binder) {
     binder.view("panelProgress", panelProgress);
     binder.component("imgProgress", imgProgress);
     binder.component("imgIcon", imgIcon);
+    binder.component("txtIcon", txtIcon);
     binder.view("panelDone", panelDone);
     binder.handler("OnClickClamp", [this](const std::string&) { OnClickClamp(); });
 }
@@ -134,11 +148,14 @@ void MissionItem::OnClickClamp() {
 
 void MissionItem::showIcon() {
     const std::string path = iconPath(model->Game);
-    if (!imgIcon || path.empty() || !Engine::hasCurrent() ||
-        !Engine::current().resources().exists(path)) {
-        return;
+    const bool picture = imgIcon && !path.empty() && Engine::hasCurrent() &&
+                         Engine::current().resources().exists(path);
+    if (picture)
+        imgIcon->setSprite(path);
+    if (txtIcon) {
+        txtIcon->setText(iconSign(model->Game));
+        txtIcon->view().setActive(!picture);
     }
-    imgIcon->setSprite(path);
 }
 
 void MissionItem::show(const Ref<View>& panel, bool shown) {

@@ -19,8 +19,9 @@ class Text;
 // File fields: "txtGame", "txtDescription", "txtMoney", "txtProgress" (Text views),
 // "panelClamp" (the claim button), "panelProgress" (the progress display), and, when
 // the template has them, "imgProgress" (an Image whose fill follows the progress),
-// "imgIcon" (an Image given the game's picture) and "panelDone" (shown once every tier
-// is claimed). Handler offered: "OnClickClamp".
+// "imgIcon" (an Image given the game's picture), "txtIcon" (a Text showing the game's
+// sign while there is no picture) and "panelDone" (shown once every tier is claimed). Handler
+// offered: "OnClickClamp".
 class MissionItem : public Behaviour {
   public:
     static constexpr const char* kClaimCue = "COIN";
@@ -43,6 +44,7 @@ class MissionItem : public Behaviour {
     Ref<View> panelProgress;
     Ref<Image> imgProgress;
     Ref<Image> imgIcon;
+    Ref<Text> txtIcon;
     Ref<View> panelDone;
 
   private:

@@ -30,6 +30,8 @@ float BuyinDialog::balance() {
 }
 
 void BuyinDialog::ParseData() {
+    // Refilling the slider moves it; that is not the player's choice.
+    isUpdateData = false;
     UserData* record = UserData::Instance();
     const float rate = record ? record->UserStatistics.BuyInRate : 0.0f;
     const float wallet = balance();
@@ -40,7 +42,7 @@ void BuyinDialog::ParseData() {
             listening_ = true;
         }
         slider->setRange(kMinBuyin, wallet);
-        slider->setValueWithoutNotify(money);
+        slider->setValue(money);
         // A fraction stored from a larger balance (or damaged) stays within the slider.
         money = slider->value();
     }
