@@ -1,11 +1,15 @@
 // Draws the slot machines', lobby's, shop's and mini games' pictures under a resource
 // root, each at twice its size on screen:
-//   casino_lobbyart RESOURCES [--only TEXT] [--sheet FILE.png]
+//   casino_lobbyart RESOURCES [--only TEXT] [--sheet FILE.png] [--check]
 // --only draws just the pictures whose path contains TEXT; --sheet also lays every
-// picture drawn out on one contact sheet, for looking them over together.
+// picture drawn out on one contact sheet, for looking them over together; --check
+// writes nothing under RESOURCES and fails when a committed picture differs from what
+// the generator draws now.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,8 +21,38 @@ namespace {
 using sdfart::Raster;
 
 int usage() {
-    std::fprintf(stderr, "usage: casino_lobbyart RESOURCES [--only TEXT] [--sheet FILE.png]\n");
+    std::fprintf(stderr,
+                 "usage: casino_lobbyart RESOURCES [--only TEXT] [--sheet FILE.png] [--check]\n");
     return 2;
+}
+
+std::string contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Saves the picture where it belongs, or in check mode beside the scratch file and
+// compares it with the committed one.
+bool deliver(const Raster& raster, const std::filesystem::path& file, bool check) {
+    if (!check) {
+        std::filesystem::create_directories(file.parent_path());
+        if (!raster.savePng(file)) {
+            std::fprintf(stderr, "casino_lobbyart: cannot write %s\n", file.string().c_str());
+            return false;
+        }
+        std::printf("%s\n", file.string().c_str());
+        return true;
+    }
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("casino_lobbyart_" + file.filename().string());
+    const bool saved = raster.savePng(scratch);
+    const bool present = std::filesystem::exists(file);
+    const bool same = saved && present && contents(scratch) == contents(file);
+    std::filesystem::remove(scratch);
+    if (!same)
+        std::fprintf(stderr, "casino_lobbyart: %s %s\n", file.string().c_str(),
+                     present ? "differs from what is drawn now" : "is missing");
+    return same;
 }
 
 Raster contactSheet(const std::vector<Raster>& pictures) {
@@ -51,12 +85,15 @@ int main(int argc, char** argv) {
     const std::filesystem::path root = argv[1];
     std::string only;
     std::filesystem::path sheetFile;
+    bool check = false;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--only" && i + 1 < argc)
             only = argv[++i];
         else if (arg == "--sheet" && i + 1 < argc)
             sheetFile = argv[++i];
+        else if (arg == "--check")
+            check = true;
         else
             return usage();
     }
@@ -72,23 +109,19 @@ int main(int argc, char** argv) {
         for (Picture& p : group())
             all.push_back(std::move(p));
     std::vector<Raster> drawn;
+    int failures = 0;
     for (const Picture& picture : all) {
         if (!only.empty() && picture.path.find(only) == std::string::npos)
             continue;
-        const std::filesystem::path file = root / picture.path;
-        std::filesystem::create_directories(file.parent_path());
-        Raster raster = picture.draw(fonts);
-        if (!raster.savePng(file)) {
-            std::fprintf(stderr, "casino_lobbyart: cannot write %s\n", file.string().c_str());
-            return 1;
-        }
-        std::printf("%s\n", file.string().c_str());
+        const Raster raster = picture.draw(fonts);
+        if (!deliver(raster, root / picture.path, check))
+            ++failures;
         if (!sheetFile.empty())
-            drawn.push_back(std::move(raster));
+            drawn.push_back(raster);
     }
     if (!sheetFile.empty() && !contactSheet(drawn).savePng(sheetFile)) {
         std::fprintf(stderr, "casino_lobbyart: cannot write %s\n", sheetFile.string().c_str());
         return 1;
     }
-    return 0;
+    return failures == 0 ? 0 : 1;
 }
