@@ -216,6 +216,22 @@ SlotRule::LineMatch SlotRule::MatchLine(const LineInfo& line, const SlotGrid& re
 
 SlotRule::LineMatch SlotRule::MatchLine(const PreparedLine& line, const SlotGrid& reels) const {
     const auto& rows = line.rows;
+    const int symbolA = reels[0][rows[0]];
+    const int symbolB = reels[1][rows[1]];
+    // Most lines end at reel B; this is what CheckWinLine finds for them, sooner.
+    if (symbolA != SYMBOL_SCATTER && symbolA != SYMBOL_WILD && symbolB != symbolA &&
+        symbolB != SYMBOL_WILD) [[likely]] {
+        LineMatch match;
+        match.count = 1;
+        match.symbol = symbolA;
+        return match;
+    }
+    return MatchLineFully(line, reels);
+}
+
+SlotRule::LineMatch SlotRule::MatchLineFully(const PreparedLine& line,
+                                             const SlotGrid& reels) const {
+    const auto& rows = line.rows;
     LineMatch match;
     match.count = CheckWinLine(reels[0][rows[0]], reels[1][rows[1]], reels[2][rows[2]],
                                reels[3][rows[3]], reels[4][rows[4]], match.symbol);

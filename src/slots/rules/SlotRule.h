@@ -124,6 +124,8 @@ class SlotRule {
     static constexpr int DENSE_IDS = 256;
     using PayRow = std::array<int, 6>;  // indexed by count; 0 and 1 unused
 
+    // MatchLine past reel B.
+    LineMatch MatchLineFully(const PreparedLine& line, const SlotGrid& reels) const;
     void IndexRewards();
     void IndexLines();
     void ResolveLines(const std::vector<int>& line, std::vector<const LineInfo*>& into) const;
