@@ -10,3 +10,4 @@ int runRankCommand(const std::vector<std::string>& args);
 int runOddsCommand(const std::vector<std::string>& args);
 int runBaccaratCommand(const std::vector<std::string>& args);
 int runNotificationsCommand(const std::vector<std::string>& args);
+int runPokerSimCommand(const std::vector<std::string>& args);

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
         {"odds", runOddsCommand},
         {"baccarat", runBaccaratCommand},
         {"notifications", runNotificationsCommand},
+        {"poker-sim", runPokerSimCommand},
     };
     if (argc > 1) {
         auto tool = tools.find(argv[1]);

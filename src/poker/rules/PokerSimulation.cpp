@@ -92,10 +92,12 @@ void PokerSimulation::playTurns() {
             table.newCirckleSpecial();
             return;
         }
-        const std::int64_t moneyBet = decide(*table.getPlayerByID(id));
+        const PokerSeat& seat = *table.getPlayerByID(id);
+        const std::int64_t minBet = seat.minBet;
+        const std::int64_t moneyBet = decide(seat);
         const PokerBetResult result = table.bet(id, moneyBet);
         if (actionObserver) {
-            actionObserver(table, id, moneyBet, result);
+            actionObserver(table, id, moneyBet, minBet, result);
         }
         if (result.fastEnd || result.handFinished) {
             return;

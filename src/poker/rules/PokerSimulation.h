@@ -34,9 +34,10 @@ class PokerSimulation {
         bool playerLeft = false;
     };
 
-    // Told of every action as the table took it.
-    using ActionObserver = std::function<void(const PokerTable& table, int playerId,
-                                              std::int64_t moneyBet, const PokerBetResult&)>;
+    // Told of every action as the table took it, with what the player had to call.
+    using ActionObserver =
+        std::function<void(const PokerTable& table, int playerId, std::int64_t moneyBet,
+                           std::int64_t minBet, const PokerBetResult&)>;
     // Told of every finished hand, before re-buys and removals.
     using HandObserver = std::function<void(const PokerTable& table, const PokerHandResult&)>;
     // Receives each hand's history text.
