@@ -82,11 +82,12 @@ class ICardGame : public IGame {
     // Starts the wait before the next hand.
     void startWaiting();
     void renumberSeats();
+    // The player's own id (the profile's), who always takes hub 0.
+    bool isHumanId(int id) const;
 
   private:
     IPlayer* pickHub(int id);
     IPlayer* getPlayerHubRandom();
-    bool isHumanId(int id) const;
     Sequence OnWaitingStartNewGame();
     Sequence OnWaitingDealCards(Ref<View> dealer, int totalCards, float timeToPlayer,
                                 float timeNewCircle);
