@@ -11,3 +11,4 @@ int runOddsCommand(const std::vector<std::string>& args);
 int runBaccaratCommand(const std::vector<std::string>& args);
 int runNotificationsCommand(const std::vector<std::string>& args);
 int runPokerSimCommand(const std::vector<std::string>& args);
+int runSlotsCommand(const std::vector<std::string>& args);

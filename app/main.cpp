@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
         {"baccarat", runBaccaratCommand},
         {"notifications", runNotificationsCommand},
         {"poker-sim", runPokerSimCommand},
+        {"slots", runSlotsCommand},
     };
     if (argc > 1) {
         auto tool = tools.find(argv[1]);

@@ -30,10 +30,13 @@ void SlotSimulation::PlayOne() {
     }
     for (const LineWin& line : result_.lines) {
         if (line.jackpot) {
-            ++totals_.jackpots;
+            ++totals_.jackpotLines;
         } else {
             totals_.returned += line.moneyWin;
         }
+    }
+    if (result_.winType == WinType::JACKPOT) {
+        ++totals_.jackpots;
     }
     account_.Award(result_);
 }

@@ -16,7 +16,9 @@ class SlotSimulation {
         std::int64_t staked = 0;
         // Line wins of paid and free spins, jackpot lines left out.
         std::int64_t returned = 0;
+        // Spins with a jackpot line, and the jackpot lines (each pays the whole jackpot).
         std::int64_t jackpots = 0;
+        std::int64_t jackpotLines = 0;
     };
 
     // A chain of free spins longer than this is taken for a configuration whose free

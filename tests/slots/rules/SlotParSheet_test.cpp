@@ -110,7 +110,10 @@ TEST(SlotParSheetTest, AgreesWithALongPlayOfPaidSpinsAndTheirFreeSpins) {
     EXPECT_NEAR(static_cast<double>(simulation.totals().freeSpins) / spins,
                 figures.freeSpinsPerSpin, 0.02 * figures.freeSpinsPerSpin);
     EXPECT_EQ(simulation.totals().staked, spins * BET * 4);
-    EXPECT_GT(simulation.totals().jackpots, 0);
+    EXPECT_NEAR(static_cast<double>(simulation.totals().jackpots) / spins,
+                figures.jackpotSpinProbability * (1 + figures.freeSpinsPerSpin),
+                0.1 * figures.jackpotSpinProbability);
+    EXPECT_GE(simulation.totals().jackpotLines, simulation.totals().jackpots);
 }
 
 TEST(SlotParSheetTest, GivesTheSameFiguresInSlicesAndOnAnyNumberOfThreads) {
