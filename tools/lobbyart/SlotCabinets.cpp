@@ -286,22 +286,50 @@ Raster plate(Plate kind) {
         return Look{};
     }();
     if (look.rays > 0)
-        rays(r, 600, 360, 600, look.rays, withAlpha(look.glow, 0.35f));
-    r.glow(shapes::box(120, 120, 1080, 620, 80), withAlpha(look.glow, 0.5f), 60);
-    const Shape body = shapes::box(90, 110, 1110, 640, 70);
-    r.shadow(body, 0, 14, 24, 0.6f);
-    r.fill(body.grown(8), hex(0x1a0c02));
-    r.fill(body.grown(4), bevel(body.grown(4), gold(100, 650), 10, 0.7f));
-    r.fill(body, vertical(110, 640, {{0, look.top}, {1, look.bottom}}));
-    r.fill(body, radial(600, 200, 700, {{0, hex(0xffffff, 0.22f)}, {0.6f, hex(0xffffff, 0)}}));
+        rays(r, 600, 380, 360, look.rays, withAlpha(look.glow, 0.4f));
+    r.glow(shapes::box(120, 130, 1080, 620, 80), withAlpha(look.glow, 0.5f), 50);
+    const Shape body = shapes::box(96, 130, 1104, 640, 64);
+    r.shadow(body.grown(14), 0, 14, 24, 0.6f);
+    r.fill(body.grown(18), hex(0x1a0c02));
+    r.fill(body.grown(14), bevel(body.grown(14), gold(110, 660), 12, 0.7f));
+    r.fill(body.grown(2), hex(0x3a1f02));
+    r.fill(body, vertical(130, 640, {{0, look.top}, {1, look.bottom}}));
+    r.fill(body, radial(600, 220, 700, {{0, hex(0xffffff, 0.22f)}, {0.6f, hex(0xffffff, 0)}}));
+    r.fill(body.grown(-14).outline(3), hex(0xffffff, 0.22f));
     // Title band at the top and a well for the amount.
     const Shape band = shapes::box(200, 170, 1000, 290, 40);
-    r.fill(band.grown(4), hex(0x000000, 0.35f));
-    r.fill(band, vertical(170, 290, {{0, hex(0x000000, 0.25f)}, {1, hex(0x000000, 0.45f)}}));
+    r.fill(band.grown(4), hex(0x000000, 0.3f));
+    r.fill(band,
+           vertical(170, 290, {{0, shade(look.bottom, 0.7f)}, {1, shade(look.bottom, 0.45f)}}));
+    r.fill(band.grown(-6).outline(2), withAlpha(look.glow, 0.35f));
     const Shape well = shapes::box(170, 350, 1030, 540, 50);
-    r.fill(well.grown(6), gold(340, 550));
-    r.fill(well, vertical(350, 540, {{0, hex(0x05050a, 0.85f)}, {1, hex(0x1a1a2a, 0.85f)}}));
-    gloss(r, body, 600, 140, 460, 40, 0.35f);
+    r.fill(well.grown(8), hex(0x1a0c02));
+    r.fill(well.grown(6), bevel(well.grown(6), gold(340, 550), 5, 0.6f));
+    r.fill(well,
+           vertical(350, 540, {{0, shade(look.bottom, 0.22f)}, {1, shade(look.bottom, 0.4f)}}));
+    r.fill(shapes::box(190, 360, 1010, 400, 20), hex(0xffffff, 0.06f));
+    gloss(r, body, 600, 150, 440, 30, 0.35f);
+    // A crest over the top edge.
+    const Shape crest = shapes::ellipse(600, 126, 120, 46) | shapes::circle(470, 130, 22) |
+                        shapes::circle(730, 130, 22);
+    r.shadow(crest, 0, 6, 10, 0.5f);
+    r.fill(crest.grown(4), hex(0x1a0c02));
+    r.fill(crest, bevel(crest, gold(70, 172), 8, 0.6f));
+    if (kind == Plate::Jackpot) {
+        Path crown;
+        crown.moveTo(548, 146)
+            .lineTo(540, 92)
+            .lineTo(568, 116)
+            .lineTo(600, 78)
+            .lineTo(632, 116)
+            .lineTo(660, 92)
+            .lineTo(652, 146)
+            .close();
+        sticker(r, crown.shape(), vertical(78, 146, {{0, hex(0xff6a6a)}, {1, hex(0x8a0a1a)}}),
+                hex(0x3a0208), 3, 6, 0.3f);
+    } else {
+        gem(r, 600, 124, 26, look.glow);
+    }
     for (const float x : {150.f, 1050.f})
         gem(r, x, 375, 26, look.glow);
     if (kind == Plate::Jackpot || kind == Plate::MegaWin) {
