@@ -3,6 +3,7 @@
 #include "AppOptions.h"
 #include "DemoBehaviours.h"
 #include "GameSetup.h"
+#include "blackjack/table/BlackJackComponents.h"
 #include "economy/MissionComponents.h"
 #include "platform/phone/UrlOpener.h"
 #include "platform/sdl/SdlUrlOpener.h"
@@ -17,6 +18,7 @@ void registerGameBehaviours(const AppOptions& options) {
     FrameComponents::Register();
     ProfileComponents::Register();
     StartupComponents::Register();
+    BlackJackComponents::Register();
     SlotComponents::Register();
     MissionComponents::Register();
     // `--lang` wins over the stored language once the string tables load, and is

@@ -1,0 +1,163 @@
+#include "blackjack/table/BlackJackPlayer.h"
+
+#include "blackjack/table/BlackJackGame.h"
+#include "blackjack/table/BlackJackTexts.h"
+#include "platform/core/Binder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
+#include "table/CardManager.h"
+
+void BlackJackPlayer::bind(Binder& binder) {
+    IPlayer::bind(binder);
+    binder.value("cardTemplate", cardTemplate);
+    binder.view("panelCard", panelCard);
+    binder.component("status", status);
+    binder.component("point", point);
+    binder.component("game", game);
+}
+
+void BlackJackPlayer::Init(int playerId, const std::string& name, const std::string& avatar,
+                           std::int64_t chips, int seat) {
+    IPlayer::Init(playerId, name, avatar, chips, seat);
+    clearCardViews();
+    if (status)
+        status->OnClear();
+    if (point)
+        point->OnClear();
+}
+
+void BlackJackPlayer::OnTurn(float current, float total) {
+    IPlayer::OnTurn(current, total);
+    OpenAllCard();
+    if (!BlackJackLogic::checkBlackJack(listCard))
+        OnBotHitCard(kBotThinkSeconds, BlackJackLogic::getPoint(listCard));
+}
+
+void BlackJackPlayer::OnEndTurn() {
+    IPlayer::OnEndTurn();
+}
+
+void BlackJackPlayer::OnClear() {
+    IPlayer::OnClear();
+    stopAllSequences();
+    clearCardViews();
+    if (status)
+        status->OnClear();
+    if (point)
+        point->OnClear();
+}
+
+void BlackJackPlayer::OnFinishGame() {
+    IPlayer::OnFinishGame();
+    stopAllSequences();
+}
+
+void BlackJackPlayer::OnFinishDealCard() {
+    clearCardViews();
+    for (size_t i = 0; i < listCard.size(); ++i) {
+        if (BlackJackCard* card = addCardView())
+            card->OnReset();
+    }
+    if (listCard.empty())
+        return;
+    if (!cards.empty() && cards.front())
+        cards.front()->OnFlipCard(listCard.front()->getId(), 0);
+    if (point)
+        point->OnPoint(listCard.front()->getOrderLevel());
+}
+
+void BlackJackPlayer::OnHitCard(Ref<View> dealer, ICardDeck::Card* card) {
+    if (!card)
+        return;
+    Ref<BlackJackPlayer> self(this);
+    const int cardId = card->getId();
+    OnDealCard(std::move(dealer), ICardGame::kCardBackTemplate, static_cast<int>(cards.size()),
+               [self, cardId] {
+                   if (!self)
+                       return;
+                   if (BlackJackCard* view = self->addCardView())
+                       view->OnParseData(cardId);
+               });
+    addCard(card);
+    const int total = BlackJackLogic::getPoint(listCard);
+    OnBotHitCard(kBotThinkSeconds, total);
+    if (total > 21 && status)
+        status->OnStatus(BlackJackTexts::text(BlackJackTexts::kBustId));
+    showTotal();
+}
+
+bool BlackJackPlayer::CheckEndGame() {
+    if (BlackJackLogic::checkBlackJack(listCard)) {
+        OpenAllCard();
+        return true;
+    }
+    return isBust();
+}
+
+void BlackJackPlayer::OnStand() {
+    OnEndTurn();
+}
+
+void BlackJackPlayer::OpenAllCard() {
+    for (size_t i = 1; i < cards.size() && i < listCard.size(); ++i) {
+        if (cards[i] && cards[i]->id != listCard[i]->getId())
+            cards[i]->OnFlipCard(listCard[i]->getId(), kOpenDelay);
+    }
+    showTotal();
+}
+
+void BlackJackPlayer::OnBotHitCard(float delay, int total) {
+    stopAllSequences();
+    startSequence(BotHitAfter(delay, total));
+}
+
+Sequence BlackJackPlayer::BotHitAfter(float delay, int total) {
+    co_await Wait(delay);
+    if (!game)
+        co_return;
+    if (total < kDealerStandsOn)
+        game->OnClickHit();
+    else
+        game->OnClickStand();
+}
+
+BlackJackCard* BlackJackPlayer::addCardView() {
+    if (!panelCard || cardTemplate.empty())
+        return nullptr;
+    View* made = Engine::current().resources().instantiate(cardTemplate, *panelCard);
+    if (!made)
+        return nullptr;
+    auto* card = made->getComponent<BlackJackCard>();
+    if (!card) {
+        made->destroy();
+        return nullptr;
+    }
+    cards.emplace_back(card);
+    layoutCards();
+    return card;
+}
+
+void BlackJackPlayer::layoutCards() {
+    const float first = -kCardSpacing * static_cast<float>(cards.size() - 1) / 2;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        if (cards[i])
+            cards[i]->view().setLocalPosition({first + kCardSpacing * static_cast<float>(i), 0});
+    }
+}
+
+void BlackJackPlayer::clearCardViews() {
+    for (Ref<BlackJackCard>& card : cards) {
+        if (card)
+            card->view().destroy();
+    }
+    cards.clear();
+}
+
+void BlackJackPlayer::showTotal() {
+    if (point && !listCard.empty())
+        point->OnPoint(BlackJackLogic::getPointToString(listCard));
+}
+
+bool BlackJackPlayer::isBust() const {
+    return BlackJackLogic::getPoint(listCard) > 21;
+}

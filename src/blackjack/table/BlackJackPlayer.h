@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "blackjack/BlackJackLogic.h"
+#include "blackjack/table/BlackJackCard.h"
+#include "blackjack/table/BlackJackPoint.h"
+#include "blackjack/table/BlackJackStatus.h"
+#include "platform/core/Sequence.h"
+#include "table/IPlayer.h"
+
+class BlackJackGame;
+
+// A seat of the blackjack table; as it stands, the dealer's. The player's seat is a
+// BlackJackMainPlayer.
+//
+// File fields (besides the seat's): "cardTemplate" (the card view template),
+// "panelCard" (where the card views go), "status", "point", "game".
+class BlackJackPlayer : public IPlayer {
+  public:
+    using Compare = BlackJackLogic::BlackJackCompareType;
+
+    static constexpr float kBotThinkSeconds = 1.0f;
+    // The dealer draws below this total and stands on it.
+    static constexpr int kDealerStandsOn = 18;
+    static constexpr float kCardSpacing = 34.0f;
+    static constexpr float kOpenDelay = 0.1f;
+
+    void bind(Binder& binder) override;
+
+    void Init(int id, const std::string& nickname, const std::string& avartar, std::int64_t money,
+              int slot) override;
+    void OnTurn(float current, float total) override;
+    void OnEndTurn() override;
+    void OnClear() override;
+    void OnFinishGame() override;
+
+    // The dealt cards are on the seat: their views appear face down, the first turns up.
+    virtual void OnFinishDealCard();
+    // A card flies in from the dealer's point and joins the hand.
+    virtual void OnHitCard(Ref<View> dealer, ICardDeck::Card* card);
+    // Whether the hand ends the game at once.
+    virtual bool CheckEndGame();
+    virtual void OnStand();
+    // Turns the hidden card up and shows the whole total.
+    virtual void OpenAllCard();
+    // The dealer's rule, delay seconds later: hit below 18, stand from 18.
+    virtual void OnBotHitCard(float delay, int total);
+    virtual void OnShowWin(Compare result) { (void)result; }
+
+    std::string cardTemplate;
+    Ref<View> panelCard;
+    std::vector<Ref<BlackJackCard>> cards;
+    Ref<BlackJackStatus> status;
+    Ref<BlackJackPoint> point;
+    Ref<BlackJackGame> game;
+
+  protected:
+    // A new card view under panelCard, the views spread around its centre.
+    BlackJackCard* addCardView();
+    void clearCardViews();
+    void showTotal();
+    bool isBust() const;
+
+  private:
+    void layoutCards();
+    Sequence BotHitAfter(float delay, int total);
+};

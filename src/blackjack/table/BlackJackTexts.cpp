@@ -1,0 +1,20 @@
+#include "blackjack/table/BlackJackTexts.h"
+
+#include "shell/LanguageManager.h"
+
+std::string BlackJackTexts::text(int id) {
+    LanguageManager* language = LanguageManager::Instance();
+    return language ? language->GetString(id) : std::to_string(id);
+}
+
+std::string BlackJackTexts::resultText(BlackJackLogic::BlackJackCompareType result) {
+    switch (result) {
+        case BlackJackLogic::BlackJackCompareType::WIN:
+            return text(kWinId);
+        case BlackJackLogic::BlackJackCompareType::DRAW:
+            return text(kDrawId);
+        case BlackJackLogic::BlackJackCompareType::LOSS:
+            break;
+    }
+    return text(kLoseId);
+}
