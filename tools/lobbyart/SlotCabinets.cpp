@@ -1,5 +1,6 @@
 #include "SlotCabinets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -207,9 +208,9 @@ Raster frame(Machine machine) {
     r.fill(border.grown(3), hex(0x1a0c02));
     r.fill(border, bevel(border, gold(0, kFrameH), 14, 0.7f));
     const Shape groove = shapes::box(22, 20, kFrameW - 22, kFrameH - 22, 32).outline(6) & border;
-    r.fill(groove, withAlpha(shade(theme.deep, 0.8f), 0.8f));
+    r.fill(groove, withAlpha(shade(theme.deep, 0.8f), 0.45f));
     // Inner lip in the machine's colour.
-    const Shape lip = windowShape().grown(10) - windowShape();
+    const Shape lip = windowShape().grown(7) - windowShape();
     r.fill(lip, vertical(kWindowTop, kFrameH - kWindowTop, {{0, theme.light}, {1, theme.mid}}));
     // Rivets and corner jewels.
     for (int i = 0; i < 16; ++i) {
@@ -224,9 +225,11 @@ Raster frame(Machine machine) {
           std::pair{kFrameW - 34, kFrameH - 34}})
         gem(r, x, y, 22, machine == Machine::Fruit ? hex(0xe0203a) : hex(0x2ad0ff));
     // A soft inner shadow over the reels' edges.
-    const Shape shade0 = windowShape() - windowShape().grown(-30);
-    r.fill(shade0, [](float, float, float depth) {
-        return hex(0x000000, 0.45f * (1 - std::min(depth / 30.f, 1.f)));
+    const Shape window = windowShape();
+    r.fill(window, [window](float x, float y, float) {
+        const float depth = -window.distance(x, y);
+        const float t = 1 - std::clamp(depth / 34.f, 0.f, 1.f);
+        return hex(0x000000, 0.55f * t * t);
     });
     return r;
 }
