@@ -1,5 +1,7 @@
 #include "poker/rules/PokerHandHistory.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <sstream>
 
@@ -74,6 +76,28 @@ std::string PokerHandHistory::quoted(const std::string& text) {
         }
     }
     return out + "\"";
+}
+
+int PokerHandHistory::nextSection(std::string_view text) {
+    int largest = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::string_view line = text.substr(start, end - start);
+        int number = 0;
+        if (line.size() > 2 && line.front() == '[') {
+            const auto [stop, error] =
+                std::from_chars(line.data() + 1, line.data() + line.size(), number);
+            if (error == std::errc() && stop < line.data() + line.size() && *stop == ']') {
+                largest = std::max(largest, number);
+            }
+        }
+        start = end + 1;
+    }
+    return largest + 1;
 }
 
 std::string PokerHandHistory::dayFile(const Time& time) {

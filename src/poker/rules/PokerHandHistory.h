@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "poker/rules/PokerHandRecord.h"
 
@@ -28,6 +29,10 @@ class PokerHandHistory {
     // visits, and each table name may appear only once in it.
     static std::string write(const PokerHandRecord& record, const std::string& table,
                              const Time& time, int section);
+
+    // The table name for the next hand appended to a file holding text: one more than
+    // the largest hand table already in it, 1 for an empty file.
+    static int nextSection(std::string_view text);
 
     // "hands/YYYY-MM-DD.phhs": where the day's hands go in the data folder.
     static std::string dayFile(const Time& time);

@@ -74,6 +74,15 @@ TEST(HandHistoryReader, ReadsBackWhatTheWriterWrote) {
     EXPECT_EQ(read.hands[1].table, "Hà Nội");
 }
 
+TEST(HandHistoryWriter, NumbersAppendedHandsAfterTheLargestInTheFile) {
+    const auto time = PokerHandHistory::Time::fromUnixSeconds(0);
+    EXPECT_EQ(PokerHandHistory::nextSection(""), 1);
+    const std::string file = PokerHandHistory::write(threeHanded(), "cash", time, 3) +
+                             PokerHandHistory::write(threeHanded(), "cash", time, 1);
+    // A player named "[7]" in an action or name line is not a table name.
+    EXPECT_EQ(PokerHandHistory::nextSection(file + "  \"[7]\",\n"), 4);
+}
+
 TEST(HandHistoryReader, NamesTheLineOfTheFirstProblem) {
     struct Case {
         const char* text;
