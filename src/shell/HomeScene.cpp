@@ -15,6 +15,7 @@
 #include "shell/GameManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/RateDialog.h"
+#include "shell/SceneContanst.h"
 #include "shell/SettingDialog.h"
 
 namespace {
@@ -24,6 +25,8 @@ constexpr const char* kInterstitialPlace = "Home_Scene";
 void HomeScene::bind(Binder& binder) {
     BaseScene::bind(binder);
     binder.handler("OnClickJoinPoker", [this](const std::string&) { OnClickJoinPoker(); });
+    binder.handler("OnClickJoinSlotFruit", [this](const std::string&) { OnClickJoinSlotFruit(); });
+    binder.handler("OnClickJoinSlotOcean", [this](const std::string&) { OnClickJoinSlotOcean(); });
     binder.handler("OnClickMission", [this](const std::string&) { OnClickMission(); });
     binder.handler("WatchVideo", [this](const std::string&) { WatchVideo(); });
     binder.handler("OnClickSetting", [this](const std::string&) { OnClickSetting(); });
@@ -63,6 +66,14 @@ void HomeScene::offerInterstitial() {
         if (AdsManager* ads = AdsManager::Instance())
             ads->ShowInterstitial(kInterstitialPlace);
     }
+}
+
+void HomeScene::OnClickJoinSlotFruit() {
+    GameManager::Instance()->OnLoadScene(SceneContanst::SLOT_FRUIT);
+}
+
+void HomeScene::OnClickJoinSlotOcean() {
+    GameManager::Instance()->OnLoadScene(SceneContanst::SLOT_OCEAN);
 }
 
 void HomeScene::OnClickJoinPoker() {

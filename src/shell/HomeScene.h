@@ -8,7 +8,8 @@
 // open the settings and show the ranking toast, and the back key asks whether to quit.
 //
 // Handlers offered: "OnClickSetting", "OnClickRank",
-// "OnClickJoinPoker", "OnClickMission", "WatchVideo".
+// "OnClickJoinPoker", "OnClickJoinSlotFruit", "OnClickJoinSlotOcean", "OnClickMission",
+// "WatchVideo".
 class HomeScene : public BaseScene {
   public:
     static constexpr std::int64_t kPokerMinMoney = 100;
@@ -35,6 +36,8 @@ class HomeScene : public BaseScene {
     void OnParseData() override;
     // The buy-in dialog, or for a player below kPokerMinMoney the offer of a video.
     void OnClickJoinPoker();
+    void OnClickJoinSlotFruit();
+    void OnClickJoinSlotOcean();
     void OnClickMission();
     // A rewarded video that pays UserConfigs::MONEY_WATCH_VIDEO once watched.
     static void WatchVideo();

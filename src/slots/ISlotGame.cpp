@@ -76,6 +76,8 @@ void ISlotGame::OnInit() {
     Jackpot();
     result.reset();
     resultPaid = true;
+    winEffectsPending = false;
+    spinsPlayed = 0;
     isSpin = false;
     isAuto = false;
     if (toggleAuto)
@@ -298,6 +300,9 @@ void ISlotGame::OnClickSpin() {
         return;
     ClearReels();
     HideLines();
+    // A spin started before the win sequence got to them still gets the free spins and
+    // the jackpot reset the last result decided.
+    ApplyWinEffects();
     stopAllSequences();
     if (!OnCheckMoneyToStart()) {
         GameManager::Instance()->ShowMessageBox(SlotText::Get(kNoMoneyTitle),
@@ -336,6 +341,8 @@ void ISlotGame::OnSpin(const SlotGrid& datas) {
 
 void ISlotGame::OnFinishSpin() {
     isSpin = false;
+    ++spinsPlayed;
+    Log::debug("SPIN {} WIN {}", spinsPlayed, result ? result->moneyWin : 0);
     if (!isAuto)
         OnInteractiveButton(true);
     PlaySound("REEL_STOP");
@@ -350,7 +357,40 @@ void ISlotGame::OnWin() {
     if (UserProfile* profile = UserProfile::Instance())
         profile->addMoney(result->moneyWin);
     resultPaid = true;
+    winEffectsPending = true;
     startSequence(OnWaitingOnWin());
+}
+
+std::string ISlotGame::WinDialogName(const SlotDataResult& result, std::int64_t totalMoneyBet) {
+    switch (result.winType) {
+        case WinType::NONE:
+            return "";
+        case WinType::JACKPOT:
+            return "Jackpot";
+        case WinType::FREE_SPIN:
+            return "FreeSpin";
+        default:
+            break;
+    }
+    if (totalMoneyBet <= 0 || result.moneyWin < totalMoneyBet)
+        return "Win";
+    return result.moneyWin / totalMoneyBet < 2 ? "BigWin" : "MegaWin";
+}
+
+void ISlotGame::ApplyWinEffects() {
+    if (!winEffectsPending || !result)
+        return;
+    winEffectsPending = false;
+    if (result->winType == WinType::JACKPOT) {
+        if (ISlotJackpot* current = Jackpot())
+            current->ResetJackpot();
+        reportMission(kMissionJackpot, 1);
+    } else if (result->winType == WinType::FREE_SPIN) {
+        freeSpins.Award(*result);
+        if (slotFreeSpin)
+            slotFreeSpin->OnFreeSpin(freeSpins.Remaining());
+        reportMission(kMissionFreeSpin, result->freeSpin);
+    }
 }
 
 void ISlotGame::OpenWinDialog(const std::string& name, std::int64_t amount) {
@@ -361,30 +401,11 @@ Sequence ISlotGame::OnWaitingOnWin() {
     // The result is copied: a new spin started from here replaces the machine's.
     SlotDataResult shown = *result;
     co_await Wait(kWinStartDelay);
-    if (shown.winType != WinType::NONE) {
-        switch (shown.winType) {
-            case WinType::JACKPOT:
-                OpenWinDialog("Jackpot", shown.moneyWin);
-                if (ISlotJackpot* current = Jackpot())
-                    current->ResetJackpot();
-                reportMission(kMissionJackpot, 1);
-                break;
-            case WinType::FREE_SPIN:
-                freeSpins.Award(shown);
-                if (slotFreeSpin)
-                    slotFreeSpin->OnFreeSpin(freeSpins.Remaining());
-                OpenWinDialog("FreeSpin", shown.freeSpin);
-                reportMission(kMissionFreeSpin, shown.freeSpin);
-                break;
-            default:
-                if (totalMoneyBet <= 0 || shown.moneyWin < totalMoneyBet)
-                    OpenWinDialog("Win", shown.moneyWin);
-                else if (shown.moneyWin / totalMoneyBet < 2)
-                    OpenWinDialog("BigWin", shown.moneyWin);
-                else
-                    OpenWinDialog("MegaWin", shown.moneyWin);
-                break;
-        }
+    std::string dialog = WinDialogName(shown, totalMoneyBet);
+    if (!dialog.empty()) {
+        OpenWinDialog(dialog,
+                      shown.winType == WinType::FREE_SPIN ? shown.freeSpin : shown.moneyWin);
+        ApplyWinEffects();
         co_await Wait(kDialogSeconds);
         if (shown.freeSpin != -1) {
             for (const auto& reel : reels) {
@@ -463,19 +484,22 @@ ISlotJackpot* ISlotGame::Jackpot() {
 }
 
 void ISlotGame::SettleUnfinishedSpin() {
-    if (!isSpin || !result || resultPaid)
-        return;
-    resultPaid = true;
-    isSpin = false;
-    if (UserProfile* profile = UserProfile::Instance())
-        profile->addMoney(result->moneyWin);
-    if (result->winType == WinType::JACKPOT) {
+    if (isSpin && result && !resultPaid) {
+        resultPaid = true;
+        isSpin = false;
+        winEffectsPending = true;
+        if (UserProfile* profile = UserProfile::Instance())
+            profile->addMoney(result->moneyWin);
+    }
+    // A jackpot won must not be paid again from the next visit; free spins are not kept.
+    if (winEffectsPending && result && result->winType == WinType::JACKPOT) {
         if (jackpot)
             jackpot->ResetJackpot();
-        else
+        else if (!jackpotKey.empty())
             ISlotJackpot::WriteStored(Engine::current().store(), jackpotKey,
                                       ISlotJackpot::DEFAULT_JACKPOT);
     }
+    winEffectsPending = false;
 }
 
 void ISlotGame::OnClear() {

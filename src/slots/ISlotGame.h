@@ -74,6 +74,9 @@ class ISlotGame : public IGame {
     void UpdateTotalBet();
     void OnInteractiveButton(bool interactive);
     ISlotLine* OnGetLineWinById(int id) const;
+    // The win display a result opens at that total stake ("Win", "BigWin", "MegaWin",
+    // "Jackpot", "FreeSpin"), or "" when it opens none.
+    static std::string WinDialogName(const SlotDataResult& result, std::int64_t totalMoneyBet);
 
     // Free spins still to play.
     int freeSpin() const { return freeSpins.Remaining(); }
@@ -121,6 +124,8 @@ class ISlotGame : public IGame {
                     const std::optional<std::string>& rewardText);
     Sequence OnWaitingOnWin();
     void OpenWinDialog(const std::string& name, std::int64_t amount);
+    // The free spins won, or the jackpot reset, of the last result, once.
+    void ApplyWinEffects();
     void ShowWinLine(const LineWin& line, ISlotLine*& shown);
     void ClearReels();
     void ShowRestingReels();
@@ -130,7 +135,8 @@ class ISlotGame : public IGame {
     void StepBet(int by);
     // The spin was charged (or used a free spin) but the rules gave nothing to play.
     void GiveBackStake();
-    // The machine is left while the reels still turn: what they were going to show is paid.
+    // The machine is left while the reels still turn or before the win sequence reset a
+    // jackpot won: what the spin decided is paid and the jackpot reset.
     void SettleUnfinishedSpin();
     ISlotJackpot* Jackpot();
     static void PlaySound(const char* cue);
@@ -144,4 +150,7 @@ class ISlotGame : public IGame {
     bool freeSpinTaken = false;
     // The current result's win has been paid.
     bool resultPaid = true;
+    bool winEffectsPending = false;
+    // Spins finished since the machine opened, for the diagnostic log.
+    int spinsPlayed = 0;
 };

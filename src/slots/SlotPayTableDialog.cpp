@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <tuple>
 
@@ -20,6 +21,7 @@
 namespace {
 constexpr int kFreeSpinsWord = 4009;
 constexpr int kJackpotWord = 4008;
+constexpr int kWildWord = 4069;
 constexpr int kReturnLine = 4053;
 constexpr int kHitLine = 4054;
 constexpr int kFreeSpinLine = 4055;
@@ -30,10 +32,16 @@ constexpr int kVolatilityLow = 4059;
 constexpr int kVolatilityMedium = 4060;
 constexpr int kVolatilityHigh = 4061;
 constexpr int kExactLine = 4062;
+constexpr int kWorkingLine = 4068;
 // Standard deviation of one spin's return, in total stakes, where the swings of a
 // machine stop being gentle, and where they become wild.
 constexpr double kMediumFrom = 4;
 constexpr double kHighFrom = 10;
+
+// Counts are grouped with spaces, which no language reads as a decimal point.
+std::string grouped(std::int64_t count) {
+    return GameUtils::FormatMoneyDot(count, " ");
+}
 
 // "1 in 3.2": below ten with one decimal, above as a grouped whole number.
 std::string oneIn(double probability) {
@@ -42,7 +50,7 @@ std::string oneIn(double probability) {
     double spins = 1.0 / probability;
     if (spins < 10)
         return fmt::format("{:.1f}", spins);
-    return GameUtils::FormatMoneyDot(static_cast<std::int64_t>(std::llround(spins)), ".");
+    return grouped(static_cast<std::int64_t>(std::llround(spins)));
 }
 
 // Ordinary symbols by what five of them pay, best first; then wild, jackpot, scatter.
@@ -77,8 +85,12 @@ ISlotGame* SlotPayTableDialog::FindGame() {
 void SlotPayTableDialog::OnShow(std::any value) {
     BaseDialog::OnShow(std::move(value));
     ISlotGame* game = FindGame();
-    if (game && game->isReady() && !gridBuilt)
-        BuildGrid(*game);
+    if (game && game->isReady()) {
+        if (!gridBuilt)
+            BuildGrid(*game);
+        if (!sheet && !figures)
+            StartFigures(*game);
+    }
     ShowPage(0);
 }
 
@@ -99,23 +111,26 @@ void SlotPayTableDialog::ShowPage(int shown) {
     }
     if (txtPage)
         txtPage->setText(fmt::format("{} / {}", page + 1, std::max<size_t>(pages.size(), 1)));
-    if (page == 1) {
-        if (ISlotGame* game = FindGame())
-            ShowFigures(*game);
-    }
+    if (page == 1)
+        ShowFigures();
 }
 
 std::string SlotPayTableDialog::DescribePays(const SymbolRewardInfo& reward) {
-    std::string lines;
+    std::vector<std::string> lines;
+    if (reward.id == SlotRule::SYMBOL_SCATTER)
+        lines.push_back(SlotText::Get(kFreeSpinsWord));
+    else if (reward.id == SlotRule::SYMBOL_WILD)
+        lines.push_back(SlotText::Get(kWildWord));
     std::array<int, 4> pays = {reward.five, reward.four, reward.three, reward.two};
     for (int i = 0; i < 4; ++i) {
         int count = 5 - i;
         int pay = pays[static_cast<size_t>(i)];
         std::string amount;
         if (reward.id == SlotRule::SYMBOL_SCATTER) {
+            // The pay table knows free spins for three to five scatters only.
             if (pay <= 0 || count < 3)
                 continue;
-            amount = fmt::format("{} {}", pay, SlotText::Get(kFreeSpinsWord));
+            amount = std::to_string(pay);
         } else if (reward.id == SlotRule::SYMBOL_JACKPOT && count == 5 && pay > 0) {
             amount = SlotText::Get(kJackpotWord);
         } else {
@@ -123,11 +138,12 @@ std::string SlotPayTableDialog::DescribePays(const SymbolRewardInfo& reward) {
                 continue;
             amount = fmt::format("x{}", pay);
         }
-        if (!lines.empty())
-            lines += "\n";
-        lines += fmt::format("<color=#ffd86b><b>{}</b></color>  {}", count, amount);
+        lines.push_back(fmt::format("<color=#ffd86b><b>{}</b></color>  {}", count, amount));
     }
-    return lines;
+    std::string described;
+    for (const auto& line : lines)
+        described += (described.empty() ? "" : "\n") + line;
+    return described;
 }
 
 void SlotPayTableDialog::MakeCell(const SymbolRewardInfo& reward, const std::string& symbolFolder,
@@ -167,6 +183,8 @@ void SlotPayTableDialog::MakeCell(const SymbolRewardInfo& reward, const std::str
     text->setBold(true);
     text->setColor(Color{246, 237, 211, 255});
     text->setAlignment(Text::Align::Left, Text::VerticalAlign::Middle);
+    text->setWrap(true);
+    text->setBestFit(true, 11);
     text->setText(DescribePays(reward));
 }
 
@@ -201,10 +219,9 @@ std::string SlotPayTableDialog::DescribeFigures(const SlotParFigures& par) {
         SlotText::Format(kHitLine, oneIn(par.hitFrequency)),
         SlotText::Format(kFreeSpinLine, oneIn(par.freeSpinTrigger)),
         SlotText::Format(kJackpotLine, oneIn(par.jackpotSpinProbability)),
-        SlotText::Format(kMaxWinLine, GameUtils::FormatMoneyDot(
-                                          static_cast<std::int64_t>(std::floor(par.maxWin)), ".")),
+        SlotText::Format(kMaxWinLine, grouped(static_cast<std::int64_t>(std::floor(par.maxWin)))),
         SlotText::Format(kVolatilityLine, SlotText::Get(volatility)),
-        SlotText::Format(kExactLine, GameUtils::FormatMoneyDot(par.combinations, ".")),
+        SlotText::Format(kExactLine, grouped(par.combinations)),
     };
     std::string described;
     for (const auto& line : lines) {
@@ -215,17 +232,43 @@ std::string SlotPayTableDialog::DescribeFigures(const SlotParFigures& par) {
     return described;
 }
 
-void SlotPayTableDialog::ShowFigures(const ISlotGame& game) {
-    if (!txtFigures || !game.isReady())
-        return;
-    if (!figures) {
-        try {
-            figures = SlotParSheet::Compute(game.rule);
-        } catch (const std::exception& fault) {
-            Log::error("SlotPayTableDialog: no figures for {}: {}", game.PATH_CONFIGS,
-                       fault.what());
-            return;
-        }
+void SlotPayTableDialog::StartFigures(const ISlotGame& game) {
+    try {
+        sheet = std::make_unique<SlotParSheet>(game.rule);
+    } catch (const std::exception& fault) {
+        Log::error("SlotPayTableDialog: no figures for {}: {}", game.PATH_CONFIGS, fault.what());
     }
-    txtFigures->setText(DescribeFigures(*figures));
+}
+
+void SlotPayTableDialog::WorkOnFigures() {
+    using Clock = std::chrono::steady_clock;
+    auto until = Clock::now() + std::chrono::duration<double>(kWorkSecondsPerFrame);
+    while (!sheet->Done() && Clock::now() < until)
+        sheet->Step();
+    if (!sheet->Done())
+        return;
+    try {
+        figures = sheet->Figures();
+    } catch (const std::exception& fault) {
+        Log::error("SlotPayTableDialog: no figures: {}", fault.what());
+    }
+    sheet.reset();
+}
+
+void SlotPayTableDialog::update(float) {
+    if (!sheet)
+        return;
+    WorkOnFigures();
+    if (page == 1)
+        ShowFigures();
+}
+
+void SlotPayTableDialog::ShowFigures() {
+    if (!txtFigures)
+        return;
+    if (figures)
+        txtFigures->setText(DescribeFigures(*figures));
+    else if (sheet)
+        txtFigures->setText(SlotText::Format(
+            kWorkingLine, std::to_string(static_cast<int>(sheet->Progress() * 100))));
 }

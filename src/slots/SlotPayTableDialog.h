@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,12 +11,15 @@
 #include "platform/ui/Text.h"
 #include "shell/BaseDialog.h"
 #include "slots/rules/SlotParFigures.h"
+#include "slots/rules/SlotParSheet.h"
 #include "slots/rules/SymbolReward.h"
 
 class ISlotGame;
 
 // A machine's pay table, in pages: what each symbol pays, read from the machine's own
-// pay table, and the machine's exact figures in plain words.
+// pay table, and the machine's exact figures in plain words. The figures take every
+// combination of stops, about a second of work: it is spread over the frames from the
+// first show on, a few milliseconds a frame.
 //
 // File fields: those of BaseDialog, "pages" (one view a page), "txtPage" ("1 / 2"),
 // "grid" (where the symbol cells are laid out), "txtFigures" (the second page's text).
@@ -25,6 +29,8 @@ class SlotPayTableDialog : public BaseDialog {
     static constexpr int kColumns = 4;
     static constexpr float kCellWidth = 232;
     static constexpr float kCellHeight = 118;
+    // Time the figures may take of one frame.
+    static constexpr double kWorkSecondsPerFrame = 0.006;
 
     void bind(Binder& binder) override;
     void OnShow(std::any data) override;
@@ -44,13 +50,19 @@ class SlotPayTableDialog : public BaseDialog {
     Ref<View> grid;
     Ref<Text> txtFigures;
 
+  protected:
+    void update(float dt) override;
+
   private:
     void BuildGrid(const ISlotGame& game);
+    void StartFigures(const ISlotGame& game);
+    void WorkOnFigures();
     void MakeCell(const SymbolRewardInfo& reward, const std::string& symbolFolder, int slot);
-    void ShowFigures(const ISlotGame& game);
+    void ShowFigures();
     static ISlotGame* FindGame();
 
     int page = 0;
     bool gridBuilt = false;
+    std::unique_ptr<SlotParSheet> sheet;
     std::optional<SlotParFigures> figures;
 };
