@@ -33,7 +33,7 @@ void PokerCard::OnZoomCard(int cardId, float timeDelay) {
     View& body = cardView();
     Tweens::killTarget(&body);
     body.setLocalScale({0, 0});
-    Tweens::scaleTo(&body, 1, kZoomSeconds).delay(timeDelay);
+    Tweens::scaleTo(&body, restScale(), kZoomSeconds).delay(timeDelay);
 }
 
 void PokerCard::OnFlipCard(int cardId, float timeDelay) {

@@ -490,6 +490,8 @@ Sequence PokerGame::OnWaitingNormalFinishGame(PokerHandResult result) {
         if (pokerWinType)
             pokerWinType->Clear();
         payOut(payout);
+        if (PokerPlayer* winner = playerOf(payout.playerId))
+            winner->highlightCards(payout.bestCards);
         if (comunityCard) {
             comunityCard->WinCard(&payout.bestCards);
             shown = std::max<std::int64_t>(0, shown - payout.amount);

@@ -111,6 +111,12 @@ void PokerMainPlayer::showChance(const std::vector<int>& communityCards) {
     txtChance->setText(text(kChanceTextId) + " " + std::to_string(percent) + "%");
 }
 
+void PokerMainPlayer::showBet(const PokerBetResult& result) {
+    PokerPlayer::showBet(result);
+    if (result.betType == PokerBetType::FOLD && txtChance)
+        txtChance->setText("");
+}
+
 void PokerMainPlayer::UpdateCardType() {
     startSequence(RefreshLabel());
 }

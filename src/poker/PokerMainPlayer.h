@@ -48,6 +48,8 @@ class PokerMainPlayer : public PokerPlayer {
     void SetCardType(const std::vector<int>& communityCards) override;
     bool OnBuyIn(std::int64_t defaultBuyin) override;
     void OnShowLeaveTable() override;
+    // A fold also drops the chance shown beside the hand's category.
+    void showBet(const PokerBetResult& result) override;
 
     void OnClickCardType();
     void ClickChat();

@@ -1,5 +1,7 @@
 #include "poker/PokerPlayer.h"
 
+#include <algorithm>
+
 #include "platform/core/Binder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Tweens.h"
@@ -118,6 +120,13 @@ Sequence PokerPlayer::HideActionLater() {
 
 void PokerPlayer::setShownHand(const PokerShownHand& hand) {
     shownHandType = hand.handType;
+}
+
+void PokerPlayer::highlightCards(const std::vector<int>& bestCards) {
+    for (auto& card : cards) {
+        if (card && std::find(bestCards.begin(), bestCards.end(), card->id) != bestCards.end())
+            card->OnHighLight(true);
+    }
 }
 
 void PokerPlayer::OnCompleteCardMove() {

@@ -61,9 +61,11 @@ class PokerPlayer : public IPlayer {
     // Shows the role and the blind the rules posted for the seat.
     void showStart();
     // Shows what the seat's action became.
-    void showBet(const PokerBetResult& result);
+    virtual void showBet(const PokerBetResult& result);
     // The round's bet flies to the pot; a player who can still act loses his label.
     void onNewRound(Ref<View> panelPots);
+    // Lights the hole cards that are among a winning hand's best cards.
+    void highlightCards(const std::vector<int>& bestCards);
     // The ranking of the seat's cards at the showdown.
     void setShownHand(const PokerShownHand& hand);
 

@@ -9,6 +9,10 @@ void ICard::bind(Binder& binder) {
     binder.component("imgCard", imgCard);
 }
 
+void ICard::awake() {
+    restScale_ = cardView().localScale();
+}
+
 View& ICard::cardView() {
     return panel ? *panel : view();
 }
@@ -42,11 +46,14 @@ void ICard::showSprite(int cardId) {
 void ICard::FlipTo(int cardId, float timeDelay) {
     Ref<View> body(&cardView());
     Ref<ICard> self(this);
+    float restX = restScale_.x;
     Tweens::killTarget(body.get());
-    Tweens::scaleXTo(body, 0, kFlipHalfSeconds).delay(timeDelay).onComplete([self, body, cardId] {
-        if (!self || !body)
-            return;
-        self->OnParseData(cardId);
-        Tweens::scaleXTo(body, 1, kFlipHalfSeconds);
-    });
+    Tweens::scaleXTo(body, 0, kFlipHalfSeconds)
+        .delay(timeDelay)
+        .onComplete([self, body, cardId, restX] {
+            if (!self || !body)
+                return;
+            self->OnParseData(cardId);
+            Tweens::scaleXTo(body, restX, kFlipHalfSeconds);
+        });
 }

@@ -29,9 +29,15 @@ class ICard : public Behaviour {
     int id = -1;
 
   protected:
+    void awake() override;
     View& cardView();
+    // The card's scale in the layout, which zooms and flips come back to.
+    Vec2 restScale() const { return restScale_; }
     void showSprite(int cardId);
     // After timeDelay the card narrows to nothing, turns to the face of id and widens
     // back: the flip the card games share.
     void FlipTo(int cardId, float timeDelay);
+
+  private:
+    Vec2 restScale_{1, 1};
 };
