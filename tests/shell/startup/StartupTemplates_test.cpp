@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/MissionComponents.h"
 #include "platform/core/TemplateLoader.h"
 #include "shell/startup/StartupFixture.h"
 
@@ -11,6 +12,8 @@ class StartupTemplatesTest : public StartupTest {};
 // The start-up and lobby scenes and the settings and rating templates build with every
 // component known and every field and handler resolved.
 TEST_F(StartupTemplatesTest, PackagedScenesAndTemplatesBindCompletely) {
+    // The start-up scene holds the mission manager and the lobby opens the missions.
+    MissionComponents::Register();
     startEngine();
     TemplateLoader loader(engine->resources());
     for (const char* path : {"Scenes/Loading", "Scenes/Home", "GUI/Dialogs/Setting/Setting",
