@@ -12,7 +12,8 @@ void CustomDropdown::bind(Binder& binder) {
     binder.component("txtOption", txtOption);
     binder.view("panelOption", panelOption);
     binder.value("item", item);
-    binder.component("toggleGroup", toggleGroup);
+    // The rows' group, the list's own when the file names none.
+    binder.componentOr("toggleGroup", toggleGroup, panelOption.get());
     std::vector<std::string> entries;
     binder.value("options", entries);
     for (const std::string& entry : entries) {
@@ -38,8 +39,6 @@ std::optional<CustomDropdown::DropdownOption> CustomDropdown::parseOption(
 }
 
 void CustomDropdown::awake() {
-    if (!toggleGroup && panelOption)
-        toggleGroup = panelOption->getComponent<ToggleGroup>();
     showList();
 }
 

@@ -4,12 +4,9 @@
 
 void CustomDropdownItem::bind(Binder& binder) {
     binder.component("txtOption", txtOption);
-    binder.component("toggle", toggle);
-}
-
-void CustomDropdownItem::awake() {
-    if (!toggle)
-        toggle = view().getComponent<Toggle>();
+    binder.componentOr("toggle", toggle, &view());
+    // Rows are built under the closed list, before they ever wake: the toggle must be
+    // known by the time OnParseData puts it in the list's group.
     if (toggle)
         toggle->addListener([this](bool isOn) { OnClickItem(isOn); });
 }

@@ -23,7 +23,4 @@ class CustomDropdownItem : public Behaviour {
     CustomDropdown::DropdownOption option;
     Ref<Text> txtOption;
     Ref<Toggle> toggle;
-
-  protected:
-    void awake() override;
 };

@@ -68,6 +68,15 @@ class Binder {
         }
         field = found;
     }
+    // As component(), but a field the file leaves unset takes the T on `fallback` (often
+    // the carrying view itself). Resolved while the template is built, so it holds for
+    // views built inactive, whose awake() has not run yet.
+    template <class T>
+    void componentOr(std::string_view name, Ref<T>& field, View* fallback) {
+        component(name, field);
+        if (!field && fallback)
+            field = fallback->getComponent<T>();
+    }
     template <class T>
     void components(std::string_view name, std::vector<Ref<T>>& field, bool required = false) {
         std::vector<Ref<View>> targets;
