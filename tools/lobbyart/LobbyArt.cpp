@@ -281,7 +281,7 @@ Raster background() {
     r.fill(shapes::everywhere(w, h),
            radial(w / 2, h * 0.45f, w * 0.65f,
                   {{0, hex(0x3a1a7a)}, {0.5f, hex(0x1a0a48)}, {1, hex(0x07021a)}}));
-    rays(r, w / 2, -200, w, 28, hex(0xb08aff, 0.08f));
+    rays(r, w / 2, -200, w, 28, hex(0xb08aff, 0.07f), 0, 24);
     // Art deco fans along the floor and bokeh lights in the air.
     for (int i = 0; i < 9; ++i) {
         const float cx = static_cast<float>(i) * 320;

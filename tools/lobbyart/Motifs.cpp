@@ -78,15 +78,18 @@ void sparkle(Raster& r, float cx, float cy, float size, float opacity) {
     r.fill(star, hex(0xffffff), 0, opacity);
 }
 
-void rays(Raster& r, float cx, float cy, float radius, int count, Rgba color, float rotation) {
+void rays(Raster& r, float cx, float cy, float radius, int count, Rgba color, float rotation,
+          float softness) {
     Shape all = shapes::sector(cx, cy, radius, rotation, rotation + kPi / count);
     for (int i = 1; i < count; ++i) {
         const float a = rotation + static_cast<float>(i) * 2 * kPi / static_cast<float>(count);
         all = all | shapes::sector(cx, cy, radius, a, a + kPi / static_cast<float>(count));
     }
     const Rgba clear = withAlpha(color, 0);
-    r.fill(all, radial(cx, cy, radius,
-                       {{0, color}, {0.55f, withAlpha(color, color.a * 0.5f)}, {1, clear}}));
+    r.fill(
+        all,
+        radial(cx, cy, radius, {{0, color}, {0.55f, withAlpha(color, color.a * 0.5f)}, {1, clear}}),
+        softness);
 }
 
 void coin(Raster& r, float cx, float cy, float radius) {

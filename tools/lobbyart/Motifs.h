@@ -39,7 +39,8 @@ void word(Raster& r, const GlyphOutlines& font, std::string_view text, float siz
 // A four-pointed twinkle with a halo.
 void sparkle(Raster& r, float cx, float cy, float size, float opacity = 1);
 // Light rays from a centre, alternating bright and clear.
-void rays(Raster& r, float cx, float cy, float radius, int count, Rgba color, float rotation = 0);
+void rays(Raster& r, float cx, float cy, float radius, int count, Rgba color, float rotation = 0,
+          float softness = 0);
 // A gold coin with a star on its face, lit from the top left.
 void coin(Raster& r, float cx, float cy, float radius);
 // A casino chip seen from above, edge stripes in white.
