@@ -1,0 +1,201 @@
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "table/CardManager.h"
+#include "table/ICard.h"
+#include "table/TableFixture.h"
+#include "table/TableHost.h"
+
+namespace {
+
+TEST_F(TableTest, BotsWaitForThePlayerAndSeatsAreNumberedInHubOrder) {
+    start();
+    join(7);
+    EXPECT_EQ(game().seatedCount(), 0) << "no bot sits while the player's hub is free";
+
+    join(kHuman);
+    join(7);
+    join(8);
+    join(8);
+    ASSERT_EQ(game().seatedCount(), 3);
+    EXPECT_EQ(hub(0).getId(), kHuman);
+    auto seats = seating();
+    ASSERT_EQ(seats.size(), 3u);
+    for (size_t i = 0; i < seats.size(); ++i)
+        EXPECT_EQ(seats[i].second, static_cast<int>(i) + 1) << "hub " << seats[i].first;
+
+    // The bot in the later hub leaves: the others keep 1 and 2.
+    int lastBot = hub(seats[2].first).getId();
+    game().OnPlayerLeaveTable(lastBot);
+    EXPECT_TRUE(hub(seats[2].first).isFree());
+    seats = seating();
+    ASSERT_EQ(seats.size(), 2u);
+    EXPECT_EQ(seats[0].second, 1);
+    EXPECT_EQ(seats[1].second, 2);
+}
+
+TEST_F(TableTest, AHandStartsTwoSecondsAfterAJoinThatAsksForIt) {
+    start();
+    join(kHuman);
+    join(7);
+    advance(3);
+    EXPECT_FALSE(game().isPlaying) << "joins that do not ask start nothing";
+
+    join(8, true);
+    advance(1.9);
+    EXPECT_EQ(game().starts, 0);
+    advance(0.2);
+    EXPECT_EQ(game().starts, 1);
+    EXPECT_TRUE(game().isPlaying);
+    EXPECT_FALSE(find("Table/Waiting/Panel")->activeSelf());
+}
+
+TEST_F(TableTest, SeatNumbersFindOnlyPlayersOfTheHand) {
+    start();
+    join(kHuman);
+    join(7);
+    game().playingPlayers[kHuman] = &hub(0);
+    IPlayer& late = *game().getPlayerByID(7);
+    EXPECT_EQ(game().getPlayerBySlot(1), &hub(0));
+    EXPECT_EQ(game().getPlayerBySlot(late.getSlot()), nullptr);
+    EXPECT_EQ(game().getPlayerByID(7), &late);
+}
+
+TEST_F(TableTest, RandomBotsNeverOverfillTheHand) {
+    start();
+    join(kHuman);
+    for (int i = 0; i < 5; ++i)
+        game().playingPlayers[100 + i] = &hub(0);  // a hand as large as the table
+    game().OnRandomBot(3);
+    EXPECT_EQ(game().seatedCount(), 1);
+    game().playingPlayers.clear();
+    game().OnRandomBot(3);
+    EXPECT_EQ(game().seatedCount(), 4);
+}
+
+TEST_F(TableTest, TheDealFliesEveryPassToEverySeatThenFinishes) {
+    withCardBack();
+    std::vector<std::string> sounds;
+    TableHost::Install([&sounds](const std::string& key) { sounds.push_back(key); }, nullptr);
+    start();
+    join(kHuman);
+    join(7);
+    game().playingPlayers = game().slotPlayers;
+    game().OnDealCards(find("Table/Dealer"), 2, nullptr, 0.05f, 0.2f);
+    advance(0.5);
+    EXPECT_EQ(game().finishedDeals, 0);
+    advance(0.5);
+    EXPECT_EQ(game().finishedDeals, 1);
+    EXPECT_EQ(hub(0).cardsArrived, 2);
+    EXPECT_EQ(game().getPlayerByID<CountingSeat>(7)->cardsArrived, 2);
+    EXPECT_EQ(sounds, std::vector<std::string>{"DEALING"});
+    TableHost::Install(nullptr, nullptr);
+}
+
+TEST_F(TableTest, ADealWithoutTheCardBackTemplateStopsBeforeFinishing) {
+    start();
+    join(kHuman);
+    join(7);
+    game().playingPlayers = game().slotPlayers;
+    game().OnDealCards(find("Table/Dealer"), 2, nullptr, 0.05f, 0.2f);
+    advance(2);
+    EXPECT_EQ(game().finishedDeals, 0);
+    EXPECT_EQ(hub(0).cardsArrived, 0);
+    EXPECT_TRUE(log.has(Log::Level::Error, "DEAL CARD: KHONG LOAD DUOC CARD"));
+}
+
+TEST_F(TableTest, TheTurnTimerRunsOnPastItsTotal) {
+    start();
+    View* ring = find("Table")->createChild("Ring");
+    auto* fill = ring->addComponent<Image>();
+    auto* timer = ring->addComponent<ITimer>();
+    timer->imgTimer = fill;
+    timer->OnTurn(0, 1);
+    advance(0.5);
+    EXPECT_NEAR(fill->fillAmount(), 0.5f, 0.02f);
+    advance(1);
+    EXPECT_TRUE(timer->isTurn) << "the timer is a display and never ends the turn itself";
+    EXPECT_GT(timer->currentTime, 1.4f);
+    timer->OnEndTurn();
+    EXPECT_FALSE(timer->isTurn);
+    EXPECT_EQ(fill->fillAmount(), 0);
+}
+
+TEST_F(TableTest, ANewChatMessageCutsTheBubbleShort) {
+    start();
+    join(kHuman);
+    IChat& chat = *find("Table/Hub0/Panel")->getComponent<IChat>();
+    View& bubble = *find("Table/Hub0/Panel/Bubble");
+    chat.OnChat("hello", ChatType::Message, 0);
+    advance(1.5);
+    chat.OnChat("again", ChatType::Message, 0);
+    EXPECT_EQ(bubble.getComponent<Text>()->text(), "again");
+    advance(1.5);
+    EXPECT_TRUE(bubble.activeSelf()) << "the first message's end does not close the second";
+    advance(1.2);
+    EXPECT_FALSE(bubble.activeSelf());
+
+    chat.OnChat("no-such-emoji", ChatType::Emoji, 0);
+    step();
+    EXPECT_FALSE(find("Table/Hub0/Panel/Emoji")->activeSelf());
+    EXPECT_FALSE(bubble.activeSelf());
+}
+
+TEST_F(TableTest, AWinningSeatPulsesAndSettles) {
+    start();
+    join(kHuman);
+    advance(1);
+    View& panel = *find("Table/Hub0/Panel");
+    hub(0).OnWin(2500);
+    EXPECT_EQ(hub(0).getMoney(), 2500);
+    advance(0.35);
+    EXPECT_FLOAT_EQ(panel.localScale().x, 1.5f);
+    advance(1.8);
+    EXPECT_FLOAT_EQ(panel.localScale().x, 1.0f);
+}
+
+TEST_F(TableTest, ASeatSlidesInFromItsAnchorAndOutAgain) {
+    start();
+    join(kHuman);
+    View& panel = *find("Table/Hub0/Panel");
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_FLOAT_EQ(panel.localPosition().y, -300);
+    advance(0.7);
+    EXPECT_FLOAT_EQ(panel.localPosition().y, 0);
+    bool called = false;
+    hub(0).OnFakeLeaveTable([&called] { called = true; });
+    advance(0.5);
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(panel.activeSelf());
+}
+
+TEST_F(TableTest, CardsShowTheirFaceOrTheBackFromTheCardPictures) {
+    for (const char* id : {"0", "1", "-1"})
+        resources.copyPackaged(std::string("Games/Cards/Cards/") + id + ".png");
+    resources.write(
+        "Games/Cards/Cards/back.png",
+        readBytes(std::filesystem::path(CASINO_RESOURCE_DIR) / "Games/Cards/Cards/2.png"));
+    start();
+    CardManager& cards = *CardManager::Instance();
+    EXPECT_EQ(cards.cards.size(), 3u) << "a picture not named by an id is skipped";
+    EXPECT_EQ(cards.GetSpriteById(51), nullptr);
+
+    View* holder = find("Table")->createChild("Card");
+    auto* card = holder->addComponent<ICard>();
+    auto* face = holder->addComponent<Image>();
+    card->imgCard = face;
+    card->OnParseData(1);
+    EXPECT_TRUE(holder->activeSelf());
+    EXPECT_EQ(face->sprite(), cards.GetSpriteById(1));
+    card->OnClear();
+    EXPECT_FALSE(holder->activeSelf());
+    EXPECT_EQ(face->sprite(), cards.GetSpriteById(-1));
+}
+
+}  // namespace
