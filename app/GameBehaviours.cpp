@@ -7,6 +7,7 @@
 #include "economy/MissionComponents.h"
 #include "platform/phone/UrlOpener.h"
 #include "platform/sdl/SdlUrlOpener.h"
+#include "poker/PokerComponents.h"
 #include "shell/FrameComponents.h"
 #include "shell/LanguageManager.h"
 #include "shell/ProfileComponents.h"
@@ -21,6 +22,7 @@ void registerGameBehaviours(const AppOptions& options) {
     BlackJackComponents::Register();
     SlotComponents::Register();
     MissionComponents::Register();
+    PokerComponents::Register();
     // `--lang` wins over the stored language once the string tables load, and is
     // stored like a choice in the settings.
     LanguageManager::SetStartLanguage(options.lang);
