@@ -91,8 +91,12 @@ void SlotReelStrip::OnTravelStart(const std::vector<Ref<ISlotSymbol>>& results,
     }
     for (auto& filler : fillers_) {
         SetShown(filler, true);
-        if (filler)
-            filler->OnParseData(NextFillerId());
+        if (!filler)
+            continue;
+        filler->OnParseData(NextFillerId());
+        // Drawn a little stretched and faded, the column reads as moving fast.
+        filler->view().setLocalScale({1, kBlurStretch});
+        filler->view().setAlpha(kBlurAlpha);
     }
 }
 

@@ -18,6 +18,9 @@
 // "fillerIds" (the ids the filler column draws from).
 class SlotReelStrip : public Behaviour {
   public:
+    static constexpr float kBlurStretch = 1.18f;
+    static constexpr float kBlurAlpha = 0.82f;
+
     void bind(Binder& binder) override;
 
     // The panel is about to move by displacement (local units, signed); results are the
