@@ -43,6 +43,8 @@ Canvas ChipPainter::chip(int colour, int size) const {
     const float c = size / 2.0f;
     const Color base = kChipColours[static_cast<size_t>(colour)];
     const Color stripe = stripeColour(colour);
+    // The gold chip's centre stays deep enough for a white value to read on it.
+    const float centreLight = colour == 5 ? 1.0f : 1.3f;
     canvas.paintBlurred(circle(c, c, 32 * s), Color::hex(0x000000, 0.45f), 2 * s,
                         {3 * s, 3 * s, 69 * s, 69 * s}, 0, 1.5f * s);
     canvas.paint(circle(c, c, 33 * s),
@@ -56,14 +58,14 @@ Canvas ChipPainter::chip(int colour, int size) const {
     canvas.paint(ring(c, c, 33 * s, 31.8f * s), base.shaded(0.6f, 0.7f));
     canvas.paint(ring(c, c, 24 * s, 22.6f * s), base.shaded(0.55f));
     canvas.paint(circle(c, c, 22.6f * s),
-                 ink::radial(base.shaded(1.3f), base.shaded(1.0f), c - 4 * s, c - 6 * s, 26 * s));
-    // A dashed inner ring.
+                 ink::radial(base.shaded(centreLight), base.shaded(centreLight - 0.3f), c - 4 * s,
+                             c - 6 * s, 26 * s));
+    // A dashed inner ring around a plain centre, where the game may write the value.
     for (int i = 0; i < 24; ++i) {
         const float from = i * kPi / 12;
         canvas.paint(both(ring(c, c, 20 * s, 18.4f * s), sector(c, c, 21 * s, from, from + 0.16f)),
                      stripe.withAlpha(0.85f));
     }
-    canvas.paint(star(c, c, 9 * s, 4.2f * s, 5), stripe.withAlpha(0.9f));
     // Gloss over the upper half.
     canvas.paint(both(circle(c, c, 32 * s), ellipse(c, c - 14 * s, 26 * s, 16 * s)),
                  Color::hex(0xffffff, 0.12f));
