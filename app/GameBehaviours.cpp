@@ -1,10 +1,11 @@
 #include <memory>
 
 #include "AppOptions.h"
+#include "blackjack/table/BlackJackComponents.h"
 #include "DemoBehaviours.h"
 #include "GameSetup.h"
-#include "blackjack/table/BlackJackComponents.h"
 #include "economy/MissionComponents.h"
+#include "economy/RewardsComponents.h"
 #include "platform/phone/UrlOpener.h"
 #include "platform/sdl/SdlUrlOpener.h"
 #include "poker/PokerComponents.h"
@@ -23,6 +24,7 @@ void registerGameBehaviours(const AppOptions& options) {
     SlotComponents::Register();
     MissionComponents::Register();
     PokerComponents::Register();
+    RewardsComponents::Register();
     // `--lang` wins over the stored language once the string tables load, and is
     // stored like a choice in the settings.
     LanguageManager::SetStartLanguage(options.lang);

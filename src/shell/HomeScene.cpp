@@ -29,33 +29,63 @@ void HomeScene::bind(Binder& binder) {
     binder.handler("OnClickJoinSlotOcean", [this](const std::string&) { OnClickJoinSlotOcean(); });
     binder.handler("OnClickMission", [this](const std::string&) { OnClickMission(); });
     binder.handler("WatchVideo", [this](const std::string&) { WatchVideo(); });
+    binder.handler("OnClickShop", [this](const std::string&) { OnClickShop(); });
     binder.handler("OnClickSetting", [this](const std::string&) { OnClickSetting(); });
     binder.handler("OnClickRank", [this](const std::string&) { OnClickRank(); });
 }
 
+void HomeScene::SetEconomy(Economy economy) {
+    economy_ = std::move(economy);
+}
+
 void HomeScene::OnParseData() {
     BaseScene::OnParseData();
+    if (economy_.entered)
+        economy_.entered();
     greetPlayer();
     if (AccountManager* account = AccountManager::Instance())
         account->SaveUserData();
     offerInterstitial();
 }
 
-// One greeting at most. The daily reward dialog (while today's reward is not taken)
-// and the free reward for a broke player arrive with the rewards; until then those
-// players get no dialog.
+// One greeting at most: the daily reward on every entry until today's is collected
+// (each time resetting the missions), else free coins for a broke player, else now
+// and then the rating dialog.
 void HomeScene::greetPlayer() {
     UserData* data = UserData::Instance();
-    if (!data || !data->DailyReward.IsReward)
+    if (!data)
         return;
+    if (!data->DailyReward.IsReward) {
+        GameManager::Instance()->OnShowDialog<BaseDialog>(kDailyRewardPath,
+                                                          data->DailyReward.DayStreak);
+        if (economy_.clearMission)
+            economy_.clearMission();
+        return;
+    }
     UserProfile* profile = UserProfile::Instance();
-    if (!profile || profile->getMoney() < kLowMoney)
+    if (!profile)
         return;
+    if (profile->getMoney() < kLowMoney) {
+        ShowFreeReward(0);
+        return;
+    }
     Engine& engine = Engine::current();
     if (engine.store().has(UserStatisticsConfigs::KEY_RATE))
         return;
     if (engine.random().range(0, kRateChances) == kRateDraw)
         GameManager::Instance()->OnShowDialog<RateDialog>(RateDialog::kPath);
+}
+
+void HomeScene::ShowFreeReward(std::int64_t defaultBuyin) {
+    if (economy_.showFreeReward)
+        economy_.showFreeReward(defaultBuyin, &HomeScene::CallbackFreeReward);
+}
+
+void HomeScene::CallbackFreeReward(std::int64_t moneyReward) {
+    if (moneyReward == kNoReward)
+        return;
+    if (UserProfile* profile = UserProfile::Instance())
+        profile->addMoney(moneyReward);
 }
 
 void HomeScene::offerInterstitial() {
@@ -66,6 +96,10 @@ void HomeScene::offerInterstitial() {
         if (AdsManager* ads = AdsManager::Instance())
             ads->ShowInterstitial(kInterstitialPlace);
     }
+}
+
+void HomeScene::OnClickShop() {
+    GameManager::Instance()->OnShowDialog<BaseDialog>(kShopPath);
 }
 
 void HomeScene::OnClickJoinSlotFruit() {

@@ -1,17 +1,37 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "shell/BaseScene.h"
 
-// The lobby's root controller. On entry it may offer the rating dialog; its buttons
-// open the settings and show the ranking toast, and the back key asks whether to quit.
+// The lobby's root controller. On entry it greets with the daily reward while today's
+// is not collected, else with free coins for a broke player or now and then the rating
+// dialog; its buttons open the shop and the settings and show the ranking toast, and
+// the back key asks whether to quit.
 //
-// Handlers offered: "OnClickSetting", "OnClickRank",
+// Handlers offered: "OnClickShop", "OnClickSetting", "OnClickRank",
 // "OnClickJoinPoker", "OnClickJoinSlotFruit", "OnClickJoinSlotOcean", "OnClickMission",
 // "WatchVideo".
 class HomeScene : public BaseScene {
   public:
+    static constexpr const char* kDailyRewardPath = "GUI/Dialogs/DailyReward/DailyReward";
+    static constexpr const char* kShopPath = "GUI/Dialogs/Shop/Shop";
+    static constexpr std::int64_t kNoReward = -1;
+
+    // What the lobby needs of the economy, which builds on the shell and installs
+    // this with its components. Unset parts are skipped.
+    struct Economy {
+        // Opens the timed free reward; the callback gets the coins, or -1 for none.
+        std::function<void(std::int64_t defaultBuyin,
+                           std::function<void(std::int64_t moneyReward)> callback)>
+            showFreeReward;
+        std::function<void()> clearMission;
+        // The lobby is entered with the player's profile filled.
+        std::function<void()> entered;
+    };
+    static void SetEconomy(Economy economy);
+
     static constexpr std::int64_t kPokerMinMoney = 100;
     static constexpr const char* kNoMoneyTitle = "Not enought money";
     static constexpr const char* kNoMoneyText = "Do you want to watch a short video to get money?";
@@ -41,8 +61,11 @@ class HomeScene : public BaseScene {
     void OnClickMission();
     // A rewarded video that pays UserConfigs::MONEY_WATCH_VIDEO once watched.
     static void WatchVideo();
+    void OnClickShop();
     void OnClickSetting();
     void OnClickRank();
+    void ShowFreeReward(std::int64_t defaultBuyin);
+    static void CallbackFreeReward(std::int64_t moneyReward);
 
   protected:
     void update(float dt) override;
@@ -51,4 +74,6 @@ class HomeScene : public BaseScene {
     void greetPlayer();
     void offerInterstitial();
     void askToQuit();
+
+    static inline Economy economy_;
 };

@@ -10,6 +10,20 @@
 #include "shell/SceneContanst.h"
 #include "table/BotManager.h"
 
+void LoadingScene::SetShopSteps(ShopSteps steps) {
+    shopSteps_ = std::move(steps);
+}
+
+void LoadingScene::LoadShopConfigs() {
+    if (shopSteps_.loadShopConfigs)
+        shopSteps_.loadShopConfigs();
+}
+
+void LoadingScene::InitializedProducts() {
+    if (shopSteps_.initialized)
+        shopSteps_.initialized();
+}
+
 void LoadingScene::OnParseData() {
     BaseScene::OnParseData();
     startSequence(LoadData());

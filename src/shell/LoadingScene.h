@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "shell/BaseScene.h"
 
 // The first scene's root controller: brings the app-wide managers up in a fixed
@@ -8,6 +10,15 @@
 // whose data is missing still lets the lobby open.
 class LoadingScene : public BaseScene {
   public:
+    // The shop's two steps: its product table, and the products' registration with the
+    // purchase service. The shop builds on the shell and installs them with its
+    // components; unset, the two frames pass without work.
+    struct ShopSteps {
+        std::function<void()> loadShopConfigs;
+        std::function<void()> initialized;
+    };
+    static void SetShopSteps(ShopSteps steps);
+
     void OnParseData() override;
 
     // The steps, each ending at the end of its frame.
@@ -17,8 +28,8 @@ class LoadingScene : public BaseScene {
     void LoginOffline();
 
   private:
-    // The shop's product table and the products' registration with the purchase
-    // service take these two frames once the shop is part of the game.
-    void LoadShopConfigs() {}
-    void InitializedProducts() {}
+    static void LoadShopConfigs();
+    static void InitializedProducts();
+
+    static inline ShopSteps shopSteps_;
 };

@@ -139,7 +139,10 @@ std::string DesktopPurchaseStore::recordPayment(const std::string& productId) {
     if (!store_.setInt(kNextTransactionKey, number + 1))
         return {};
     std::string transaction = "sandbox-" + std::to_string(number);
-    std::vector<Pending> list = pending();
+    bool readable = true;
+    std::vector<Pending> list = pending(&readable);
+    if (!readable)
+        return {};  // writing over it would lose what it holds
     list.push_back({transaction, productId});
     savePending(list);
     std::vector<Pending> saved = pending();
@@ -172,8 +175,10 @@ void DesktopPurchaseStore::confirmPendingPurchase(const std::string& transaction
     savePending(list);
 }
 
-std::vector<DesktopPurchaseStore::Pending> DesktopPurchaseStore::pending() const {
+std::vector<DesktopPurchaseStore::Pending> DesktopPurchaseStore::pending(bool* readable) const {
     std::vector<Pending> list;
+    if (readable)
+        *readable = true;
     if (!store_.has(kPendingKey))
         return list;
     std::string why;
@@ -181,6 +186,8 @@ std::vector<DesktopPurchaseStore::Pending> DesktopPurchaseStore::pending() const
     if (!json || !json->is_array()) {
         Log::error("Sandbox store: {} cannot be read ({}); it is kept as it is", kPendingKey,
                    json ? "not a list" : why);
+        if (readable)
+            *readable = false;
         return list;
     }
     for (const nlohmann::json& entry : *json) {

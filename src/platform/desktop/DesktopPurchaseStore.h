@@ -46,8 +46,9 @@ class DesktopPurchaseStore : public PurchaseService,
         std::string transaction;
         std::string product;
     };
-    // What the key-value store holds as paid and not yet granted.
-    std::vector<Pending> pending() const;
+    // What the key-value store holds as paid and not yet granted; readable, when given,
+    // tells whether the stored list could be read at all.
+    std::vector<Pending> pending(bool* readable = nullptr) const;
 
   private:
     void later(std::function<void()> work);
