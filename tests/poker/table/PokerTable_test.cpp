@@ -1,0 +1,184 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "poker/PokerRaise.h"
+#include "poker/table/PokerTableFixture.h"
+#include "shell/GameManager.h"
+#include "shell/GameUtils.h"
+
+namespace {
+
+bool shown(const Ref<View>& view) {
+    return view && view->activeInHierarchy();
+}
+
+// Plays the player's turns the plain way: check when he may, else call, else all in.
+class PlayedTable : public PokerTableTest {
+  protected:
+    bool playerMayAct() {
+        return shown(controls().panelCheck) || shown(controls().panelCall) ||
+               shown(controls().panelAllIn);
+    }
+    void actPlainly() {
+        if (shown(controls().panelCheck))
+            controls().OnCheck();
+        else if (shown(controls().panelCall))
+            controls().OnCall();
+        else
+            controls().OnAllIn();
+    }
+    // Plays on for that much game time and stops between two hands.
+    void playFor(double seconds) {
+        for (int frame = 0; frame * kFrame < seconds || game().isPlaying; ++frame) {
+            if (playerMayAct())
+                actPlainly();
+            step();
+        }
+    }
+    int handsInHistory() {
+        int hands = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path())) {
+            if (entry.path().extension() != ".phhs")
+                continue;
+            std::ifstream in(entry.path());
+            for (std::string line; std::getline(in, line);)
+                hands += line.size() > 2 && line.front() == '[' && line.back() == ']';
+        }
+        return hands;
+    }
+};
+
+TEST_F(PlayedTable, HandsKeepTheSeatsTheRecordAndTheHistoryInStepWithTheRules) {
+    ASSERT_TRUE(advanceUntil([&] { return human().getId() != -1; }, 1));
+    EXPECT_EQ(profile().getMoney(), kWallet - kBuyIn);
+    EXPECT_EQ(record().TempMoney, kBuyIn);
+
+    playFor(150);
+    const PokerTable& rules = *game().getTable();
+    int hands = rules.getHandNumber();
+    ASSERT_GE(hands, 4);
+    EXPECT_EQ(handsInHistory(), hands);
+    EXPECT_EQ(record().PokerStatistics().TotalMatch, hands);
+    for (const auto& [id, seat] : game().slotPlayers) {
+        auto* player = dynamic_cast<PokerPlayer*>(seat.get());
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->txtMoney->text(), GameUtils::FormatMoneyDot(player->getChip(), "."))
+            << player->getNickname();
+    }
+    std::int64_t chips = human().getChip();
+    EXPECT_EQ(record().TempMoney, chips);
+
+    std::int64_t wallet = profile().getMoney();
+    game().OnLeaveTable();
+    human().OnLeaveTable();  // a second leave must not pay again
+    EXPECT_EQ(profile().getMoney(), wallet + chips);
+    EXPECT_EQ(record().TempMoney, 0);
+    advance(0.5);
+    EXPECT_TRUE(log.contains(Log::Level::Info, "loading scene Home"));
+}
+
+TEST_F(PokerTableTest, ARebuyTakesTheBuyInOrTheWholeWalletOrSendsThePlayerAway) {
+    ASSERT_TRUE(advanceUntil([&] { return human().getId() != -1; }, 1));
+    struct Case {
+        std::int64_t wallet;
+        bool stays;
+        std::int64_t taken;
+    };
+    for (const Case& c : {Case{9000, true, kBuyIn}, Case{700, true, 700}, Case{99, false, 0}}) {
+        profile().setMoney(c.wallet);
+        std::int64_t chips = human().getChip();
+        EXPECT_EQ(human().OnBuyIn(kBuyIn), c.stays) << c.wallet;
+        EXPECT_EQ(profile().getMoney(), c.wallet - c.taken) << c.wallet;
+        EXPECT_EQ(human().getChip(), chips + c.taken) << c.wallet;
+    }
+    step(20);
+    auto* box = find("Game_Poker/Popup/MessageBox/Panel/Title");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getComponent<Text>()->text(), "Not Enough Coins");
+}
+
+TEST_F(PokerTableTest, TheControlsFollowWhatThePlayerHasToCall) {
+    ASSERT_TRUE(advanceUntil([&] { return human().getId() != -1; }, 1));
+    std::int64_t chips = human().getChip();
+    controls().OnTurn(0, &human());
+    EXPECT_TRUE(shown(controls().panelCheck));
+    EXPECT_FALSE(shown(controls().panelEndTurn));
+    controls().OnTurn(1000, &human());
+    EXPECT_TRUE(shown(controls().panelCall));
+    EXPECT_EQ(controls().txtCall->text(), "Call 1.000");
+    controls().OnTurn(chips + 1, &human());
+    EXPECT_TRUE(shown(controls().panelAllIn));
+    EXPECT_FALSE(shown(controls().panelCall));
+    controls().OnEndTurn();
+    EXPECT_TRUE(shown(controls().panelEndTurn));
+    EXPECT_FALSE(shown(controls().panelAllIn));
+}
+
+TEST_F(PokerTableTest, APreActionIsDroppedWhenTheBetItWasSetAgainstChanges) {
+    ASSERT_TRUE(advanceUntil([&] { return game().isPlaying && human().isInHand(); }, 5));
+    Toggle& callAny = *controls().toggleCallAny;
+    std::int64_t reach = game().GetLogic()->chipBetReach;
+    controls().OnTableBet(reach, true);
+    callAny.setIsOn(true);
+    controls().OnTableBet(reach, true);
+    EXPECT_TRUE(callAny.isOn());
+    controls().OnTableBet(reach + 500, true);
+    EXPECT_FALSE(callAny.isOn()) << "a raise since it was set drops it";
+
+    // Set and still valid when the turn comes: it acts for the player.
+    callAny.setIsOn(true);
+    controls().toggleCheckFold->setIsOn(true);
+    EXPECT_FALSE(callAny.isOn()) << "one pre-action at a time";
+    ASSERT_TRUE(advanceUntil([&] { return log.contains(Log::Level::Info, "Poker: PLAYER "); }, 30));
+    EXPECT_TRUE(log.contains(Log::Level::Info, "Poker: PLAYER CHECK") ||
+                log.contains(Log::Level::Info, "Poker: PLAYER FOLD"));
+}
+
+TEST_F(PokerTableTest, TheRaiseSliderCoversEveryCoinFromTheCallToAllIn) {
+    ASSERT_TRUE(advanceUntil([&] { return human().getId() != -1; }, 1));
+    // A stack a float cannot hold exactly.
+    constexpr std::int64_t kHuge = 1'000'000'000'000'007;
+    game().reBuy(human().getId(), kHuge);
+    auto* dialog = GameManager::Instance()->OnShowDialog<PokerRaise>(PokerControler::kRaiseDialog,
+                                                                     Ref<PokerPlayer>(&human()));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->amountAt(0), human().getMinBet());
+    EXPECT_EQ(dialog->amountAt(1), human().getChip());
+    dialog->OnAllIn();
+    EXPECT_EQ(dialog->money, human().getChip());
+    EXPECT_EQ(dialog->txtMoney->text(), GameUtils::FormatMoneyDot(human().getChip(), "."));
+    dialog->OnPot();
+    std::int64_t call = human().getMinBet();
+    EXPECT_EQ(dialog->money, call + game().potWithBets() + call);
+}
+
+TEST_F(PokerTableTest, TheBoardShowsEachCardOnceAndThePotOnlyChanges) {
+    PokerComunityCard& board = *game().comunityCard;
+    board.OnClear();
+    board.OpenCommunityCard({0, 4, 0}, 0);
+    step(2);
+    EXPECT_EQ(board.cards.size(), 2u);
+    EXPECT_TRUE(log.has(Log::Level::Error, "DA CO CARD NAY TREN BAN"));
+
+    board.OnPots(1200, 0);
+    step(20);
+    EXPECT_EQ(board.txtPots->text(), "1.200");
+    board.panelPots->setLocalScale({1, 0.5f});
+    board.OnPots(1200, 0);
+    step(20);
+    EXPECT_FLOAT_EQ(board.panelPots->localScale().y, 0.5f) << "the same amount does not animate";
+
+    PokerBet& stack = *human().pokerBet;
+    stack.OnClear();
+    stack.OnNewRound(board.panelPots);
+    step(40);
+    EXPECT_FALSE(stack.panel->activeSelf()) << "an empty stack does not fly";
+}
+
+}  // namespace
