@@ -15,6 +15,7 @@
 #include "platform/services/JsonText.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
+#include "platform/services/Utf8.h"
 
 namespace {
 
@@ -119,7 +120,26 @@ std::optional<UserData> AccountManager::CreateAccountOffline() {
 void AccountManager::SaveUserData() {
     if (!userData_ || !Engine::hasCurrent())
         return;
-    Engine::current().store().setString(UserConfigs::KEY_USER, userData_->toJson().dump());
+    // A save never throws into the change that asked for it: text that is not UTF-8 is
+    // saved with replacement characters, and any other failure is logged and the record
+    // is saved again at the next change.
+    std::string text;
+    try {
+        const nlohmann::ordered_json json = userData_->toJson();
+        try {
+            text = json.dump();
+        } catch (const nlohmann::json::type_error& error) {
+            Log::error(
+                "AccountManager: the player record holds text that is not UTF-8 ({}); "
+                "it is saved with replacement characters",
+                error.what());
+            text = json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        }
+    } catch (const std::exception& error) {
+        Log::error("AccountManager: the player record could not be saved: {}", error.what());
+        return;
+    }
+    Engine::current().store().setString(UserConfigs::KEY_USER, text);
 }
 
 void AccountManager::InitUserData() {
@@ -137,7 +157,7 @@ void AccountManager::OnUpdateMoney(std::int64_t money) {
 void AccountManager::OnUpdateNickname(const std::string& nickname) {
     if (!userData_)
         return;
-    userData_->NickName = nickname;
+    userData_->NickName = Utf8::valid(nickname);
     SaveUserData();
 }
 

@@ -2,6 +2,7 @@
 
 #include "account/AccountManager.h"
 #include "account/MoneyArithmetic.h"
+#include "platform/services/Utf8.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ bool UserProfile::subMoney(std::int64_t value) {
 }
 
 void UserProfile::setNickname(const std::string& value) {
-    nickname = value;
+    // Typed or pasted names may hold bytes that are not UTF-8; the record must not.
+    nickname = Utf8::valid(value);
     nicknameCallbacks.invoke(std::any(nickname));
     if (AccountManager* manager = account())
         manager->OnUpdateNickname(nickname);

@@ -5,6 +5,7 @@
 #include "account/UserData.h"
 #include "account/UserProfile.h"
 #include "platform/core/Binder.h"
+#include "platform/services/Utf8.h"
 #include "shell/GameManager.h"
 #include "shell/SceneContanst.h"
 
@@ -43,7 +44,7 @@ void UpdateNicknameDialog::UpdateNicknameOffline() {
     if (UserProfile* profile = UserProfile::Instance())
         profile->setNickname(name);
     if (UserData* record = UserData::Instance())
-        record->NickName = name;
+        record->NickName = Utf8::valid(name);
     if (GameManager* manager = GameManager::Instance())
         manager->OnLoadScene(SceneContanst::HOME);
 }

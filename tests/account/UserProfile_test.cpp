@@ -6,6 +6,7 @@
 
 #include "AccountFixture.h"
 #include "account/UserProfile.h"
+#include "platform/services/LogCapture.h"
 
 namespace {
 
@@ -108,6 +109,34 @@ TEST_F(UserProfileTest, AvatarListenersGetTheNumber) {
     EXPECT_EQ(seen, (std::vector<int>{4, 10, 10}));
     EXPECT_EQ(profile().getAvartar(), "10");
     EXPECT_EQ(storedRecord()["Avartar"], 10);
+}
+
+}  // namespace
+
+namespace {
+
+// A name that is not UTF-8 is mended where it enters, and a record that holds such text
+// anyway is still saved: later changes are never lost to it.
+TEST_F(UserProfileTest, TextThatIsNotUtf8NeverStopsTheSaves) {
+    LogCapture log;
+    profile().setNickname(
+        "Ann\xFF"
+        "e");
+    EXPECT_EQ(profile().getNickname(),
+              "Ann\xEF\xBF\xBD"
+              "e");
+    EXPECT_EQ(record().NickName,
+              "Ann\xEF\xBF\xBD"
+              "e");
+    EXPECT_EQ(storedRecord()["NickName"],
+              "Ann\xEF\xBF\xBD"
+              "e");
+
+    record().UserName = "\xC0\xAF";
+    EXPECT_NO_THROW(profile().setAvartar(7));
+    EXPECT_EQ(storedRecord()["Avartar"], 7);
+    EXPECT_EQ(storedRecord()["UserName"], "\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_TRUE(log.contains(Log::Level::Error, "holds text that is not UTF-8"));
 }
 
 }  // namespace

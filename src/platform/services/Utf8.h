@@ -13,4 +13,7 @@ class Utf8 {
     static void popBack(std::string& text);
     // The first count characters.
     static std::string_view prefix(std::string_view text, size_t count);
+    // The text with each byte that does not start a well-formed character (stray,
+    // truncated, overlong, surrogate or beyond U+10FFFF) replaced by U+FFFD.
+    static std::string valid(std::string_view text);
 };

@@ -33,4 +33,25 @@ TEST(Utf8, BrokenSequencesGoByteByByte) {
     EXPECT_EQ(cut, "a");
 }
 
+// Each byte that starts no well-formed character becomes one U+FFFD; good text is kept.
+TEST(Utf8, ValidReplacesWhatIsNotUtf8) {
+    const std::string r = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"aé♠😀", "aé♠😀"},
+        {"Ann\xFF"
+         "e",
+         "Ann" + r + "e"},
+        {"\x80", r},
+        {"a\xE2\x99", "a" + r + r},                // cut short
+        {"\xC0\xAF", r + r},                       // overlong "/"
+        {"\xE0\x80\xAF", r + r + r},               // overlong, three bytes
+        {"\xED\xA0\x80", r + r + r},               // a surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r},       // past U+10FFFF
+        {"\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},  // U+10FFFF itself
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(Utf8::valid(text), expected) << testing::PrintToString(text);
+}
+
 }  // namespace
