@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cards/PokerCardSuit.h"
-#include "poker/rules/PokerHandResult.h"
+#include "poker/rules/PokerBetResult.h"
 #include "poker/rules/PokerPot.h"
 #include "poker/rules/PokerSeat.h"
 

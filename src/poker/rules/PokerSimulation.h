@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/RandomSource.h"
+#include "poker/rules/PokerBetResult.h"
 #include "poker/rules/PokerBotOdds.h"
 #include "poker/rules/PokerHandResult.h"
 #include "poker/rules/PokerTable.h"

@@ -10,6 +10,7 @@
 #include "cards/PokerCardDeck.h"
 #include "cards/PokerCardSuit.h"
 #include "cards/PokerHandType.h"
+#include "poker/rules/PokerBetResult.h"
 #include "poker/rules/PokerHandRecord.h"
 #include "poker/rules/PokerHandResult.h"
 #include "poker/rules/PokerLogic.h"
