@@ -1,5 +1,6 @@
 #include "PokerPiecePainter.h"
 
+#include "CardPainter.h"
 #include "ChipPainter.h"
 #include "Ink.h"
 #include "Shapes.h"
@@ -26,7 +27,9 @@ bool PokerPiecePainter::drawAll(const std::filesystem::path& folder) const {
            timerRing().savePng(folder / "timer_ring.png") &&
            potPlate().savePng(folder / "pot_plate.png") &&
            banner().savePng(folder / "banner.png") &&
-           actionPlate().savePng(folder / "action_plate.png");
+           actionPlate().savePng(folder / "action_plate.png") &&
+           cardHighlight().savePng(folder / "card_highlight.png") &&
+           cardShadow().savePng(folder / "card_shadow.png");
 }
 
 Canvas PokerPiecePainter::dealerButton() const {
@@ -124,5 +127,25 @@ Canvas PokerPiecePainter::actionPlate() const {
     canvas.paint(box(6, 7, 214, 57, 25),
                  ink::vertical(Color::hex(0x39434f), Color::hex(0x151a21), 7, 57));
     canvas.paint(box(16, 9, 204, 30, 11), Color::hex(0xffffff, 0.08f));
+    return canvas;
+}
+
+Canvas PokerPiecePainter::cardHighlight() const {
+    constexpr float kPad = 16;
+    constexpr float kW = CardPainter::kWidth + 2 * kPad, kH = CardPainter::kHeight + 2 * kPad;
+    Canvas canvas(static_cast<int>(kW), static_cast<int>(kH));
+    const auto card = box(kPad, kPad, kW - kPad, kH - kPad, 12);
+    const auto edge = frame(kPad - 4, kPad - 4, kW - kPad + 4, kH - kPad + 4, 15, 6);
+    canvas.paintBlurred(edge, Color::hex(0xffc640, 0.9f), 6, canvas.bounds());
+    canvas.paint(edge, ink::vertical(Color::hex(0xfff2b0), Color::hex(0xe0a020), 0, kH));
+    // The card itself shows through: only the frame and its glow are drawn.
+    canvas.paint(card, Color::hex(0xffe9a0, 0.12f));
+    return canvas;
+}
+
+Canvas PokerPiecePainter::cardShadow() const {
+    Canvas canvas(CardPainter::kWidth, CardPainter::kHeight);
+    canvas.paint(box(1, 1, CardPainter::kWidth - 1, CardPainter::kHeight - 1, 12),
+                 Color::hex(0x000000, 0.45f));
     return canvas;
 }

@@ -6,7 +6,7 @@
 #include "Lettering.h"
 
 // The poker table's pieces: dealer button, seat plate, turn-timer ring, pot plate,
-// winning-hand banner and action label plate.
+// winning-hand banner, action label plate and the winning cards' highlight.
 class PokerPiecePainter {
   public:
     explicit PokerPiecePainter(const Lettering& lettering) : lettering_(lettering) {}
@@ -18,6 +18,10 @@ class PokerPiecePainter {
     Canvas potPlate() const;
     Canvas banner() const;
     Canvas actionPlate() const;
+    // A gold glow around a card of the winning hand (the card centred, 8 px of glow on
+    // screen each side) and the dimming laid over the cards that lost.
+    Canvas cardHighlight() const;
+    Canvas cardShadow() const;
 
   private:
     const Lettering& lettering_;
