@@ -13,6 +13,21 @@
 
 namespace {
 
+// Working out both machines' figures takes a second in a release build and about a
+// minute under the sanitizers, which the tiny machines' tests already run this code
+// under; the design check is about the data, so it waits for an unsanitized build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SANITIZED = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool SANITIZED = true;
+#else
+constexpr bool SANITIZED = false;
+#endif
+#else
+constexpr bool SANITIZED = false;
+#endif
+
 std::string packaged(const std::string& path) {
     std::ifstream file(std::string(CASINO_RESOURCE_DIR) + "/" + path, std::ios::binary);
     EXPECT_TRUE(file) << path;
@@ -63,6 +78,9 @@ TEST(PackagedMachinesTest, HaveTwentyDistinctPaylinesAndTwelveSymbols) {
 // never more than five scatters, a rare jackpot; the fruit machine lively, the ocean
 // machine rarer and richer.
 TEST(PackagedMachinesTest, KeepTheirDesign) {
+    if (SANITIZED) {
+        GTEST_SKIP() << "figures of the full machines are checked in unsanitized builds";
+    }
     const SlotParFigures fruit = figures(machineRule(SlotMachineInfo::Fruit()));
     const SlotParFigures ocean = figures(machineRule(SlotMachineInfo::Ocean()));
     for (const SlotParFigures* machine : {&fruit, &ocean}) {

@@ -13,20 +13,18 @@ nlohmann::json runJson(const std::string& arguments, int status = 0) {
     return nlohmann::json::parse(run.out);
 }
 
-TEST(SlotsCommandTest, PrintsTheExactFiguresOfEachMachine) {
-    for (const std::string machine : {"fruit", "ocean"}) {
-        const nlohmann::json par = runJson("slots par " + machine);
-        EXPECT_EQ(par["machine"], machine);
-        EXPECT_EQ(par["lines"], 20);
-        for (const char* key : {"rtp", "rtpLines", "freeSpinsPerSpin", "hitFrequency",
-                                "freeSpinTrigger", "jackpotSpinProbability", "stdDev", "maxWin"}) {
-            ASSERT_TRUE(par[key].is_number()) << machine << " " << key;
-        }
-        EXPECT_LE(par["maxScatters"].get<int>(), 5);
-        EXPECT_NEAR(par["rtp"].get<double>(),
-                    par["rtpLines"].get<double>() * (1 + par["freeSpinsPerSpin"].get<double>()),
-                    1e-9);
+// Both machines print the same figures; the library's tests check their values.
+TEST(SlotsCommandTest, PrintsTheExactFiguresOfAMachine) {
+    const nlohmann::json par = runJson("slots par fruit");
+    EXPECT_EQ(par["machine"], "fruit");
+    EXPECT_EQ(par["lines"], 20);
+    for (const char* key : {"rtp", "rtpLines", "freeSpinsPerSpin", "hitFrequency",
+                            "freeSpinTrigger", "jackpotSpinProbability", "stdDev", "maxWin"}) {
+        ASSERT_TRUE(par[key].is_number()) << key;
     }
+    EXPECT_LE(par["maxScatters"].get<int>(), 5);
+    EXPECT_NEAR(par["rtp"].get<double>(),
+                par["rtpLines"].get<double>() * (1 + par["freeSpinsPerSpin"].get<double>()), 1e-9);
 }
 
 TEST(SlotsCommandTest, SimulatesPaidSpinsAtTheChosenStakeAndLines) {
