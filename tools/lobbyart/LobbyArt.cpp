@@ -121,6 +121,22 @@ void machineTile(Raster& r, const Fonts& f, bool fruitMachine) {
         tileBackdrop(r, hex(0xe0306a), hex(0x4a0624), hex(0xffe0a0, 0.2f));
     else
         tileBackdrop(r, hex(0x1aa0e0), hex(0x031a4a), hex(0xcff8ff, 0.2f));
+    // The machine's own symbols float around the cabinet.
+    const int decor[3] = {fruitMachine ? 11 : 12, fruitMachine ? 9 : 7, fruitMachine ? 8 : 10};
+    const float spots[3][3] = {{2, 22, 112}, {-2, 190, 126}, {486, 236, 110}};
+    for (int i = 0; i < 3; ++i) {
+        const Raster symbol =
+            fruitMachine ? fruit::symbol(decor[i], f) : ocean::symbol(decor[i], f);
+        r.draw(symbol, spots[i][0], spots[i][1], spots[i][2], spots[i][2] * 260 / 300, 0.9f);
+    }
+    if (!fruitMachine) {
+        for (int i = 0; i < 10; ++i) {
+            const float x = 30 + hashUnit(static_cast<uint32_t>(i), 1, 2) * 540;
+            const float y = 30 + hashUnit(static_cast<uint32_t>(i), 2, 2) * 250;
+            r.fill(shapes::ring(x, y, 6 + static_cast<float>(i % 3) * 3, 2.5f),
+                   hex(0xe0f8ff, 0.7f));
+        }
+    }
     // A small cabinet with three reels.
     const Shape cabinet = shapes::box(120, 36, 480, 290, 30);
     r.shadow(cabinet, 0, 10, 14, 0.5f);
@@ -143,7 +159,8 @@ void machineTile(Raster& r, const Fonts& f, bool fruitMachine) {
                              {0.25f, hex(0x000000, 0)},
                              {0.75f, hex(0x000000, 0)},
                              {1, hex(0x000000, 0.35f)}}));
-    r.fill(shapes::box(140, 166, 460, 170), hex(0xff2a4a, 0.8f));
+    r.glow(shapes::box(140, 167, 460, 169), hex(0xff2a4a, 0.5f), 6);
+    r.fill(shapes::box(140, 167, 460, 169), hex(0xff4a5a, 0.9f));
     // The marquee on top and the lever at the side.
     const Shape marquee = shapes::box(170, 44, 430, 76, 14);
     r.fill(marquee, vertical(44, 76, {{0, hex(0xff4a6a)}, {1, hex(0x8a0a2a)}}));
@@ -158,14 +175,6 @@ void machineTile(Raster& r, const Fonts& f, bool fruitMachine) {
             radial(514, 66, 26, {{0, hex(0xff9a9a)}, {1, hex(0xc0102a)}}), hex(0x3a0208), 3, 8,
             0.3f);
     r.fill(shapes::box(480, 180, 504, 210, 6), hex(0x3a3a46));
-    if (!fruitMachine) {
-        for (int i = 0; i < 8; ++i) {
-            const float x = 40 + hashUnit(static_cast<uint32_t>(i), 1, 2) * 520;
-            const float y = 40 + hashUnit(static_cast<uint32_t>(i), 2, 2) * 240;
-            r.fill(shapes::ring(x, y, 6 + static_cast<float>(i % 3) * 3, 2.5f),
-                   hex(0xe0f8ff, 0.7f));
-        }
-    }
     sparkle(r, 470, 40, 20);
     sparkle(r, 110, 260, 14);
     tileFinish(r);
