@@ -174,8 +174,11 @@ void CardPainter::drawFigureHalf(Canvas& canvas, int rank, int suit, bool upside
     const bool red = isRed(suit);
     const Color robe = (rank == 12) == red ? kBlue : kRed;
     const Color trim = (rank == 12) == red ? kRed : kBlue;
-    const Color hair = rank == 13 ? (red ? Color::hex(0x7a4a22) : Color::hex(0xd9d4c8))
-                                  : (rank == 12 ? Color::hex(0xe0a638) : Color::hex(0x4a2c17));
+    // Every court figure has its own hair, by rank (jack, queen, king) and suit.
+    static constexpr unsigned kHair[3][4] = {{0x4a2c17, 0xd9a040, 0x9a4a1c, 0x2a2220},
+                                             {0xe0a638, 0x5a3418, 0x2a2220, 0xa8481e},
+                                             {0xd9d4c8, 0x4a2c17, 0xb8602a, 0x7a4a22}};
+    const Color hair = Color::hex(kHair[rank - 11][suit]);
     const float cx = kW / 2;
 
     // Robe and shoulders.
@@ -229,9 +232,27 @@ void CardPainter::drawFigureHalf(Canvas& canvas, int rank, int suit, bool upside
         put(circle(cx, 36, 2), trim);
         put(circle(cx - 7, 36.2f, 1.5f), Color::hex(0x2f9a58));
         put(circle(cx + 7, 36.2f, 1.5f), Color::hex(0x2f9a58));
-        put(capsule(cx + 26, 26, cx + 26, 88, 1.9f), Color::hex(0xd9dde6));
-        put(capsule(cx + 26.6f, 27, cx + 26.6f, 88, 0.6f), Color::hex(0x9aa0ad));
-        put(capsule(cx + 19, 66, cx + 33, 66, 2.2f), kGold);
+        if (suit == 0 || suit == 3) {
+            // A sword.
+            put(capsule(cx + 26, 26, cx + 26, 88, 1.9f), Color::hex(0xd9dde6));
+            put(capsule(cx + 26.6f, 27, cx + 26.6f, 88, 0.6f), Color::hex(0x9aa0ad));
+            put(capsule(cx + 19, 66, cx + 33, 66, 2.2f), kGold);
+        } else if (suit == 1) {
+            // A sceptre crowned with an orb.
+            put(capsule(cx + 26, 34, cx + 26, 92, 1.8f), kGold);
+            put(circle(cx + 26, 30, 5), kGold);
+            put(circle(cx + 24.6f, 28.6f, 1.6f), Color::hex(0xfff0b0));
+            put(capsule(cx + 26, 20, cx + 26, 25, 1), kGold);
+            put(capsule(cx + 23.5f, 22, cx + 28.5f, 22, 1), kGold);
+        } else {
+            // A battle axe.
+            put(capsule(cx + 26, 26, cx + 26, 92, 1.6f), Color::hex(0x7a4a22));
+            Path blade;
+            blade.moveTo(cx + 27, 30)
+                .quadTo(cx + 40, 27, cx + 38, 44)
+                .quadTo(cx + 32, 40, cx + 27, 44);
+            put(blade.shape(), Color::hex(0xd9dde6));
+        }
         put(circle(cx + 26, 72, 4), kSkin);
     } else if (rank == 12) {
         // The queen: a jewelled tiara, earrings and a rose.
@@ -246,11 +267,21 @@ void CardPainter::drawFigureHalf(Canvas& canvas, int rank, int suit, bool upside
         put(ellipse(cx, 56.5f, 2.8f, 1.3f), Color::hex(0xc8283a));
         put(circle(cx - 11.5f, 54, 1.6f), kGold);
         put(circle(cx + 11.5f, 54, 1.6f), kGold);
-        put(capsule(cx - 25, 62, cx - 21, 90, 1.1f), Color::hex(0x2f8a4a));
-        put(ellipse(cx - 21, 76, 4, 1.8f), Color::hex(0x2f8a4a));
-        for (int i = 0; i < 5; ++i)
-            put(rotated(circle(cx - 25, 56.5f, 2.8f), cx - 25, 60, i * 1.2566f), trim);
-        put(circle(cx - 25, 60, 2), kGold);
+        if (suit == 1 || suit == 3) {
+            // A rose.
+            put(capsule(cx - 25, 62, cx - 21, 90, 1.1f), Color::hex(0x2f8a4a));
+            put(ellipse(cx - 21, 76, 4, 1.8f), Color::hex(0x2f8a4a));
+            for (int i = 0; i < 5; ++i)
+                put(rotated(circle(cx - 25, 56.5f, 2.8f), cx - 25, 60, i * 1.2566f), trim);
+            put(circle(cx - 25, 60, 2), kGold);
+        } else {
+            // A sceptre with a lily.
+            put(capsule(cx - 24, 58, cx - 22, 92, 1.4f), kGold);
+            put(ellipse(cx - 24, 52, 2.2f, 5), kGold);
+            put(rotated(ellipse(cx - 28, 54, 1.8f, 4), cx - 28, 54, -0.6f), kGold);
+            put(rotated(ellipse(cx - 20, 54, 1.8f, 4), cx - 20, 54, 0.6f), kGold);
+            put(capsule(cx - 28, 58, cx - 20, 58, 1.2f), kGoldDark);
+        }
         put(circle(cx - 17, 76, 3.6f), kSkin);
     } else {
         // The jack: short hair, a feathered cap and a halberd.
@@ -263,9 +294,20 @@ void CardPainter::drawFigureHalf(Canvas& canvas, int rank, int suit, bool upside
         put(box(cx - 12, 34.5f, cx + 12, 38.5f, 1), kGold);
         put(capsule(cx + 9, 32, cx + 22, 20, 2.6f), Color::hex(0xfbfaf6));
         put(capsule(cx + 10, 31, cx + 21, 21, 0.7f), trim);
-        put(capsule(cx - 26, 24, cx - 26, 96, 1.5f), Color::hex(0x7a4a22));
-        put(triangle(cx - 26, 26, cx - 17, 32, cx - 26, 40), Color::hex(0xd9dde6));
-        put(triangle(cx - 26, 18, cx - 23.5f, 26, cx - 28.5f, 26), Color::hex(0xd9dde6));
+        if (suit == 0 || suit == 1) {
+            // A halberd.
+            put(capsule(cx - 26, 24, cx - 26, 96, 1.5f), Color::hex(0x7a4a22));
+            put(triangle(cx - 26, 26, cx - 17, 32, cx - 26, 40), Color::hex(0xd9dde6));
+            put(triangle(cx - 26, 18, cx - 23.5f, 26, cx - 28.5f, 26), Color::hex(0xd9dde6));
+        } else {
+            // A hunting horn on a cord.
+            Path horn;
+            horn.moveTo(cx - 32, 60).quadTo(cx - 30, 44, cx - 18, 40).lineTo(cx - 16, 44);
+            horn.quadTo(cx - 25, 48, cx - 26, 62);
+            put(horn.shape(), kGold);
+            put(ellipse(cx - 29, 62, 5, 2.4f), kGoldDark);
+            put(capsule(cx - 16, 42, cx - 13, 41, 1.6f), kGoldDark);
+        }
         put(circle(cx - 26, 70, 3.8f), kSkin);
     }
     // The suit in the figure's corner.
