@@ -161,16 +161,23 @@ double SlotParSheet::Progress() const {
 void SlotParSheet::RunSlice(std::size_t slice) {
     const std::size_t stopA = slice / windows_[1].size();
     Sums& sums = sums_[stopA];
-    SlotGrid grid;
+    SlotGrid grid{};
     grid[0] = windows_[0][stopA];
     grid[1] = windows_[1][slice % windows_[1].size()];
+    // Lines that end at reel B add nothing to any combination of this slice.
+    std::vector<SlotRule::PreparedLine> live;
+    for (const SlotRule::PreparedLine& line : lines_) {
+        if (!SlotRule::EndsAtReelB(line, grid)) {
+            live.push_back(line);
+        }
+    }
     for (const auto& c : windows_[2]) {
         grid[2] = c;
         for (const auto& d : windows_[3]) {
             grid[3] = d;
             for (const auto& e : windows_[4]) {
                 grid[4] = e;
-                sums.add(rule_.Score(lines_, grid));
+                sums.add(rule_.Score(live, grid));
             }
         }
     }

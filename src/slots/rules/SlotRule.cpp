@@ -215,15 +215,11 @@ SlotRule::LineMatch SlotRule::MatchLine(const LineInfo& line, const SlotGrid& re
 }
 
 SlotRule::LineMatch SlotRule::MatchLine(const PreparedLine& line, const SlotGrid& reels) const {
-    const auto& rows = line.rows;
-    const int symbolA = reels[0][rows[0]];
-    const int symbolB = reels[1][rows[1]];
     // Most lines end at reel B; this is what CheckWinLine finds for them, sooner.
-    if (symbolA != SYMBOL_SCATTER && symbolA != SYMBOL_WILD && symbolB != symbolA &&
-        symbolB != SYMBOL_WILD) [[likely]] {
+    if (EndsAtReelB(line, reels)) [[likely]] {
         LineMatch match;
         match.count = 1;
-        match.symbol = symbolA;
+        match.symbol = reels[0][line.rows[0]];
         return match;
     }
     return MatchLineFully(line, reels);

@@ -106,6 +106,15 @@ class SlotRule {
     // How one line of a grid matches. Throws std::out_of_range for a row outside 1 to 3.
     LineMatch MatchLine(const LineInfo& line, const SlotGrid& reels) const;
     LineMatch MatchLine(const PreparedLine& line, const SlotGrid& reels) const;
+    // True when a line's run ends at reel B: reel A shows an ordinary symbol that reel B
+    // neither shows nor replaces by a wild. Such a line pays nothing, whatever reels C to
+    // E show.
+    static bool EndsAtReelB(const PreparedLine& line, const SlotGrid& reels) {
+        const int symbolA = reels[0][line.rows[0]];
+        const int symbolB = reels[1][line.rows[1]];
+        return symbolA != SYMBOL_SCATTER && symbolA != SYMBOL_WILD && symbolB != symbolA &&
+               symbolB != SYMBOL_WILD;
+    }
     // The free spins a number of visible scatters wins, -1 below three.
     int FreeSpinsForScatters(int scatters) const;
     // The worth of a grid over prepared lines; the same rules as Evaluate.
