@@ -50,6 +50,15 @@ void PokerComunityCard::showCard(int cardId, float delay) {
 void PokerComunityCard::OnPots(std::int64_t amount, float timeDelay) {
     if (amount == money || !panelPots)
         return;
+    if (amount <= 0) {
+        // Everything paid out: an empty pot is not shown.
+        money = 0;
+        Tweens::killTarget(panelPots.get());
+        panelPots->setActive(false);
+        if (txtPots)
+            txtPots->setText("0");
+        return;
+    }
     if (money <= 0)
         panelPots->setLocalScale({1, 0});
     money = amount;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "account/AccountManager.h"
@@ -365,7 +366,6 @@ Sequence PokerGame::OnWaitingPlayerTurn(float delay) {
     }
     if (comunityCard)
         comunityCard->OnPots(getTotalMoneyPots(), kPotRevealDelay);
-    RuleLog::error("KHONG TIM THAY WAITING PLAYER");
     finishNow();
 }
 
@@ -558,12 +558,25 @@ void PokerGame::writeHandHistory() {
         return;  // a store in memory: nothing is kept
     auto time = PokerHandHistory::Time::fromUnixSeconds(handStartUnixSeconds);
     std::filesystem::path file = store.parent_path() / PokerHandHistory::dayFile(time);
+    // A day's file gathers every visit to the table, and each hand needs a table name
+    // of its own in it: the file is read once for where its numbering stands.
+    if (file != historyFile) {
+        historyFile = file;
+        std::ifstream existing(file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(existing)),
+                         std::istreambuf_iterator<char>());
+        historySection = PokerHandHistory::nextSection(text);
+    }
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     std::ofstream out(file, std::ios::app | std::ios::binary);
-    out << PokerHandHistory::write(table->getHandRecord(), historyTableName(), time);
-    if (!out)
+    out << PokerHandHistory::write(table->getHandRecord(), historyTableName(), time,
+                                   historySection);
+    if (!out) {
         Log::error("Poker: the hand could not be written to {}", file.string());
+        return;
+    }
+    ++historySection;
 }
 
 void PokerGame::RandomChat() {

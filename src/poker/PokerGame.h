@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,4 +122,7 @@ class PokerGame : public ICardGame {
 
     std::unique_ptr<PokerTable> table;
     std::int64_t handStartUnixSeconds = 0;
+    // The day's hand-history file and the table name its next hand takes.
+    std::filesystem::path historyFile;
+    int historySection = 1;
 };

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -41,17 +42,21 @@ class PlayedTable : public PokerTableTest {
             step();
         }
     }
-    int handsInHistory() {
-        int hands = 0;
+    // The hand tables ("[n]") of the day files, in file order.
+    std::vector<std::string> historySections() {
+        std::vector<std::string> sections;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path())) {
             if (entry.path().extension() != ".phhs")
                 continue;
             std::ifstream in(entry.path());
-            for (std::string line; std::getline(in, line);)
-                hands += line.size() > 2 && line.front() == '[' && line.back() == ']';
+            for (std::string line; std::getline(in, line);) {
+                if (line.size() > 2 && line.front() == '[' && line.back() == ']')
+                    sections.push_back(line);
+            }
         }
-        return hands;
+        return sections;
     }
+    int handsInHistory() { return static_cast<int>(historySections().size()); }
 };
 
 TEST_F(PlayedTable, HandsKeepTheSeatsTheRecordAndTheHistoryInStepWithTheRules) {
@@ -81,6 +86,25 @@ TEST_F(PlayedTable, HandsKeepTheSeatsTheRecordAndTheHistoryInStepWithTheRules) {
     EXPECT_EQ(record().TempMoney, 0);
     advance(0.5);
     EXPECT_TRUE(log.contains(Log::Level::Info, "loading scene Home"));
+}
+
+TEST_F(PlayedTable, ASecondVisitOnTheSameDayGoesOnWithTheDaysHandNumbers) {
+    playFor(40);
+    int first = game().getTable()->getHandNumber();
+    game().OnLeaveTable();
+    advance(0.5);  // home, as the leave asks
+    engine->scenes().loadNow("Game_Poker");
+    step(3);
+    playFor(40);
+    int second = game().getTable()->getHandNumber();
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    std::vector<std::string> sections = historySections();
+    ASSERT_EQ(static_cast<int>(sections.size()), first + second);
+    std::vector<std::string> unique = sections;
+    std::sort(unique.begin(), unique.end());
+    unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
+    EXPECT_EQ(unique.size(), sections.size()) << "every hand has a table name of its own";
 }
 
 TEST_F(PokerTableTest, ARebuyTakesTheBuyInOrTheWholeWalletOrSendsThePlayerAway) {
