@@ -256,30 +256,39 @@ void starfish(Raster& r) {
 }
 
 void turtle(Raster& r) {
-    const Paint skin = lit(150, 130, 120, hex(0xb8f08a), hex(0x5cb83a), hex(0x2a6418));
-    for (const auto& [x0, y0, x1, y1] :
-         {std::tuple{100.f, 96.f, 42.f, 58.f}, std::tuple{200.f, 96.f, 258.f, 58.f},
-          std::tuple{104.f, 176.f, 60.f, 218.f}, std::tuple{196.f, 176.f, 240.f, 218.f}}) {
-        const Shape flipper = tube({{x0, y0}, {x1, y1}}, 20, 10);
-        sticker(r, flipper, skin, hex(0x10300a), 4, 8, 0.35f);
+    const Paint skin = lit(150, 130, 120, hex(0xc8f59a), hex(0x5cb83a), hex(0x2a6418));
+    for (const auto& [x, y, angle, length] :
+         {std::tuple{84.f, 88.f, -2.4f, 64.f}, std::tuple{216.f, 88.f, -0.74f, 64.f},
+          std::tuple{96.f, 190.f, 2.3f, 44.f}, std::tuple{204.f, 190.f, 0.84f, 44.f}}) {
+        const float cx = x + std::cos(angle) * length * 0.5f;
+        const float cy = y + std::sin(angle) * length * 0.5f;
+        const Shape flipper =
+            shapes::ellipse(cx, cy, length * 0.75f, length * 0.32f).rotated(angle, cx, cy);
+        sticker(r, flipper, skin, hex(0x10300a), 4, 10, 0.35f);
     }
-    const Shape head = shapes::ellipse(150, 40, 30, 34);
-    sticker(r, head, skin, hex(0x10300a), 4, 10);
-    eye(r, 136, 34, 7);
-    eye(r, 164, 34, 7);
+    const Shape head = shapes::ellipse(150, 42, 30, 34);
+    sticker(r, head, skin, hex(0x10300a), 4, 12);
+    eye(r, 136, 36, 7);
+    eye(r, 164, 36, 7);
     const Shape shell = shapes::ellipse(150, 142, 92, 84);
-    sticker(r, shell, lit(150, 142, 92, hex(0xf0d080), hex(0xb07a2a), hex(0x5a3a0a)), hex(0x2a1a04),
-            5, 18);
-    // Plates of the shell.
-    const Shape centre = shapes::regular(150, 142, 6, 30);
-    r.fill(centre.outline(5), hex(0x4a2a06, 0.8f));
+    sticker(r, shell, lit(150, 142, 92, hex(0xd8e890), hex(0x7a9a2a), hex(0x3a4a0a)), hex(0x1a2404),
+            5, 14);
+    // The scutes: a centre plate ringed by six, each lit like a low dome.
+    r.setClip(shell.grown(-8));
+    std::vector<Shape> plates{shapes::regular(150, 142, 6, 33, kPi / 6)};
     for (int i = 0; i < 6; ++i) {
         const float a = -kPi / 2 + static_cast<float>(i) * kPi / 3;
-        const float x = 150 + 58 * std::cos(a);
-        const float y = 142 + 54 * std::sin(a);
-        r.fill((shapes::regular(x, y, 6, 26) & shell.grown(-6)).outline(4), hex(0x4a2a06, 0.7f));
+        plates.push_back(
+            shapes::regular(150 + 57 * std::cos(a), 142 + 57 * std::sin(a), 6, 33, kPi / 6));
     }
-    r.fill(centre, radial(144, 134, 40, {{0, hex(0xffe8a0, 0.6f)}, {1, hex(0xffe8a0, 0)}}));
+    for (const Shape& plate : plates) {
+        const Shape p = plate.grown(-3);
+        r.fill(p, bevel(p,
+                        radial(p.bounds().left + 14, p.bounds().top + 12, 60,
+                               {{0, hex(0xc8a050)}, {1, hex(0x6a4a1a)}}),
+                        10, 0.5f));
+    }
+    r.clearClip();
     gloss(r, shell, 128, 100, 46, 22, 0.45f);
 }
 
@@ -302,7 +311,7 @@ void seahorse(Raster& r) {
     const Shape head = shapes::ellipse(150, 62, 34, 30);
     const Shape snout = tube({{170, 62}, {226, 72}}, 14, 9);
     const Shape crest = shapes::polygon({{128, 40}, {140, 16}, {150, 34}, {160, 16}, {168, 38}});
-    const Shape fin = shapes::polygon({{122, 120}, {82, 112}, {88, 136}, {76, 154}, {124, 160}});
+    const Shape fin = shapes::polygon({{156, 108}, {108, 98}, {116, 124}, {102, 146}, {156, 160}});
     sticker(r, fin, vertical(110, 160, {{0, hex(0xffe07a)}, {1, hex(0xff8a20)}}), hex(0x4a2200), 4,
             6, 0.3f);
     const Shape all = body | head | snout | crest;
