@@ -34,9 +34,10 @@ constexpr int kVolatilityHigh = 4061;
 constexpr int kExactLine = 4062;
 constexpr int kWorkingLine = 4068;
 // Standard deviation of one spin's return, in total stakes, where the swings of a
-// machine stop being gentle, and where they become wild.
-constexpr double kMediumFrom = 4;
-constexpr double kHighFrom = 10;
+// machine stop being gentle, and where they become wild: the fruit machine swings by
+// about 2.6 stakes, the ocean machine by about 5.4.
+constexpr double kMediumFrom = 3.5;
+constexpr double kHighFrom = 5;
 
 // Counts are grouped with spaces, which no language reads as a decimal point.
 std::string grouped(std::int64_t count) {
