@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "AppOptions.h"
+#include "baccarat/table/BaccaratComponents.h"
 #include "blackjack/table/BlackJackComponents.h"
 #include "DemoBehaviours.h"
 #include "GameSetup.h"
@@ -21,6 +22,7 @@ void registerGameBehaviours(const AppOptions& options) {
     ProfileComponents::Register();
     StartupComponents::Register();
     BlackJackComponents::Register();
+    BaccaratComponents::Register();
     SlotComponents::Register();
     MissionComponents::Register();
     PokerComponents::Register();

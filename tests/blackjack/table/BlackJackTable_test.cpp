@@ -1,87 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <string>
 
-#include "account/AccountManager.h"
-#include "account/UserProfile.h"
 #include "blackjack/table/BlackJackComponents.h"
 #include "blackjack/table/BlackJackGame.h"
 #include "blackjack/table/BlackJackMainPlayer.h"
-#include "cards/CardText.h"
 #include "economy/MissionManager.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/View.h"
-#include "platform/ui/BuiltinComponents.h"
-#include "platform/ui/Text.h"
-#include "shell/FrameComponents.h"
-#include "shell/LanguageManager.h"
-#include "shell/ProfileComponents.h"
-#include "shell/StartupComponents.h"
-#include "support/TempFolder.h"
-#include "table/TableComponents.h"
+#include "support/CardTableFixture.h"
 
 namespace {
 
-// Hands out the cards the test names, in order, whatever the deck would have drawn:
-// each draw answers with the position of the next named card among those left.
-class StackedDeck : public RandomSource {
-  public:
-    StackedDeck(const ICardDeck& deck, const std::string& cards) : deck_(deck) {
-        for (int id : CardText::parse(cards).ids)
-            next_.push_back(id);
-    }
-    int range(int a, int) override {
-        if (next_.empty())
-            return a;
-        const int wanted = next_.front();
-        next_.pop_front();
-        int index = 0;
-        for (const auto& [id, card] : deck_.getCards()) {
-            if (id == wanted)
-                return a + index;
-            ++index;
-        }
-        ADD_FAILURE() << "card " << wanted << " is not in the deck";
-        return a;
-    }
-    float rangeFloat(float a, float) override { return a; }
-
-  private:
-    const ICardDeck& deck_;
-    std::deque<int> next_;
-};
-
-class BlackJackTableTest : public ::testing::Test {
+class BlackJackTableTest : public CardTableFixture {
   protected:
-    static constexpr std::int64_t kWallet = 10000;
-
     void SetUp() override { startTable(); }
 
-    // A fresh run: the record loaded, the wallet filled, the table open for bets.
+    // A fresh run with the table open for bets.
     void startTable() {
-        engine.reset();
-        registerBuiltinComponents();
-        FrameComponents::Register();
-        ProfileComponents::Register();
-        StartupComponents::Register();
-        TableComponents::Register();
         BlackJackComponents::Register();
-        EngineConfig config;
-        config.resourceDir = CASINO_RESOURCE_DIR;
-        config.dataDir = data.path().string();
-        engine = std::make_unique<Engine>(std::move(config));
-        // The managers live beside the scene, as the start-up scene's do.
-        for (View* manager :
-             {&AccountManager::Instance()->view(), &LanguageManager::Instance()->view(),
-              &UserProfile::Instance()->view()})
-            engine->keep(*manager);
-        AccountManager::Instance()->LoadData();
-        LanguageManager::Instance()->LoadData();
-        UserProfile::Instance()->setMoney(kWallet);
-        engine->scenes().loadNow("Game_BlackJack");
+        openScene("Game_BlackJack");
         View* root = engine->findView("Game_BlackJack");
         ASSERT_NE(root, nullptr);
         game = root->getComponent<BlackJackGame>();
@@ -90,10 +27,6 @@ class BlackJackTableTest : public ::testing::Test {
         ASSERT_EQ(game->state, BlackJackGame::GameState::BETTING);
     }
 
-    void advance(double seconds) {
-        for (int frames = static_cast<int>(seconds * 60 + 0.5); frames > 0; --frames)
-            engine->step(1.0f / 60.0f);
-    }
     // Stakes, deals the named cards (player's two, dealer's two, then every later draw)
     // and waits for the player's turn.
     void deal(std::int64_t stake, const std::string& cards) {
@@ -116,18 +49,8 @@ class BlackJackTableTest : public ::testing::Test {
         }
         advance(6);
     }
-    std::int64_t wallet() const { return UserProfile::Instance()->getMoney(); }
-    std::string resultText() const {
-        View* view = engine->findView("Game_BlackJack/Banner/Panel/Value");
-        return view ? view->getComponent<Text>()->text() : "";
-    }
-    bool isActive(const std::string& path) const {
-        View* view = engine->findView(path);
-        return view && view->activeInHierarchy();
-    }
+    std::string resultText() const { return textAt("Game_BlackJack/Banner/Panel/Value"); }
 
-    TempFolder data;
-    std::unique_ptr<Engine> engine;
     BlackJackGame* game = nullptr;
     std::unique_ptr<StackedDeck> stacked;
 };
@@ -170,9 +93,7 @@ TEST_F(BlackJackTableTest, PlayerBustKeepsTheDealersCardHiddenAndShowsBust) {
     game->OnClickHit();
     advance(0.5);
     EXPECT_TRUE(isActive("Game_BlackJack/Player/Status/Panel"));
-    EXPECT_EQ(
-        engine->findView("Game_BlackJack/Player/Status/Panel/Value")->getComponent<Text>()->text(),
-        "Bust");
+    EXPECT_EQ(textAt("Game_BlackJack/Player/Status/Panel/Value"), "Bust");
     const auto& dealerCards = game->dealer()->cards;
     ASSERT_EQ(dealerCards.size(), 2u);
     EXPECT_EQ(dealerCards[1]->id, -1);

@@ -1,0 +1,7 @@
+#pragma once
+
+// Makes the baccarat table's components known to scene and template files.
+class BaccaratComponents {
+  public:
+    static void Register();
+};

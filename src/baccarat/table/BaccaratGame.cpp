@@ -1,0 +1,291 @@
+#include "baccarat/table/BaccaratGame.h"
+
+#include <numeric>
+
+#include "account/MoneyArithmetic.h"
+#include "account/UserProfile.h"
+#include "baccarat/table/BaccaratTexts.h"
+#include "cards/BaccaratCardDeck.h"
+#include "platform/core/Binder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Tweens.h"
+#include "platform/services/Random.h"
+#include "shell/GameManager.h"
+#include "shell/SceneContanst.h"
+#include "table/TableHost.h"
+
+namespace {
+
+void notify(const std::string& text) {
+    if (GameManager* manager = GameManager::Instance())
+        manager->ShowNotification(text);
+}
+
+std::int64_t sum(const BaccaratGame::Stakes& stakes) {
+    std::int64_t total = 0;
+    for (std::int64_t stake : stakes)
+        total = MoneyArithmetic::add(total, stake);
+    return total;
+}
+
+}  // namespace
+
+void BaccaratGame::bind(Binder& binder) {
+    ICardGame::bind(binder);
+    binder.view("panelDealCard", panelDealCard);
+    binder.components("bets", bets);
+    binder.components("chips", chips);
+    binder.component("road", road);
+    binder.component("txtTotalBet", txtTotalBet);
+    binder.view("panelResult", panelResult);
+    binder.component("txtResult", txtResult);
+    binder.component("txtResultWin", txtResultWin);
+    binder.handler("OnClickDealCard", [this](const std::string&) { OnClickDealCard(); });
+    binder.handler("OnClickClearBet", [this](const std::string&) { OnClickClearBet(); });
+    binder.handler("OnClickRebet", [this](const std::string&) { OnClickRebet(); });
+    binder.handler("OnClickBackHome", [this](const std::string&) { OnClickBackHome(); });
+}
+
+void BaccaratGame::start() {
+    ICardGame::start();
+    if (!chips.empty() && chips.front())
+        OnSelectChip(chips.front()->money);
+}
+
+void BaccaratGame::OnInit() {
+    ICardGame::OnInit();
+    NUM_OF_SLOT = 2;
+    TIME_WAITING_START_GAME = 2;
+    MIN_PLAYER_TO_START_GAME = 2;
+    TIME_OF_ONE_TURN = 30;
+    cardDeck = std::make_unique<BaccaratCardDeck>();
+    totalBet = 0;
+    state = GameState::NONE;
+    takeCard = nullptr;
+    stakes_ = {};
+    showStakes();
+    hideResult();
+    UserProfile* profile = UserProfile::Instance();
+    OnPlayerJoinTable(profile ? profile->getUserId() : 0, "", "", 1, true);
+    OnPlayerJoinTable(BANKER_ID, "", "", 1, true);
+}
+
+void BaccaratGame::OnStartGame() {
+    ICardGame::OnStartGame();
+    playingPlayers = slotPlayers;
+    for (auto& [id, player] : playingPlayers) {
+        if (player)
+            player->OnStartGame();
+    }
+    takeCard = nullptr;
+    stakes_ = {};
+    state = GameState::BETTING;
+    waitingPlayer = playerSeat();
+    for (Ref<BaccaratBet>& bet : bets) {
+        if (bet)
+            bet->OnClear();
+    }
+    showStakes();
+    hideResult();
+}
+
+void BaccaratGame::OnSelectChip(std::int64_t money) {
+    selectedChip_ = money;
+    for (Ref<BaccaratChip>& chip : chips) {
+        if (chip)
+            chip->ShowSelected(chip->money == money);
+    }
+}
+
+void BaccaratGame::OnBetSpot(BaccaratBetType type) {
+    if (!isPlaying || state != GameState::BETTING || selectedChip_ <= 0)
+        return;
+    auto& stake = stakes_[static_cast<size_t>(type)];
+    stake = MoneyArithmetic::add(stake, selectedChip_);
+    TableHost::OnPlaySound("BT");
+    showStakes();
+}
+
+void BaccaratGame::OnClickClearBet() {
+    if (!isPlaying || state != GameState::BETTING)
+        return;
+    stakes_ = {};
+    showStakes();
+}
+
+void BaccaratGame::OnClickRebet() {
+    if (!isPlaying || state != GameState::BETTING || sum(lastStakes_) == 0)
+        return;
+    stakes_ = lastStakes_;
+    showStakes();
+}
+
+void BaccaratGame::OnClickDealCard() {
+    if (state != GameState::BETTING)
+        return;
+    if (totalBet == 0) {
+        notify(BaccaratTexts::text(BaccaratTexts::kNeedBetId));
+        return;
+    }
+    UserProfile* profile = UserProfile::Instance();
+    if (!profile || !profile->subMoney(totalBet)) {
+        notify(BaccaratTexts::text(BaccaratTexts::kNoMoneyId));
+        return;
+    }
+    state = GameState::PLAYING;
+    lastStakes_ = stakes_;
+    auto* deck = static_cast<BaccaratCardDeck*>(cardDeck.get());
+    for (IPlayer* player : playersBySlot()) {
+        player->resetListCard();
+        for (auto* card : deck->deal(random()))
+            if (card)
+                player->addCard(card);
+    }
+    OnDealCards(panelDealCard, DEAL_CARD_COUNT, nullptr, kDealBetweenSeats, kDealBetweenPasses);
+}
+
+void BaccaratGame::OnFinishDealCard() {
+    ICardGame::OnFinishDealCard();
+    for (IPlayer* player : playersBySlot()) {
+        if (auto* seat = dynamic_cast<BaccaratPlayer*>(player))
+            seat->OnFinishDealCard();
+    }
+    OnPlayerTurn(kFirstTurnDelay);
+}
+
+void BaccaratGame::OnPlayerTurn(float timeDelay) {
+    startSequence(TurnAfter(waitingPlayer, timeDelay));
+}
+
+Sequence BaccaratGame::TurnAfter(Ref<BaccaratPlayer> seat, float timeDelay) {
+    co_await Wait(timeDelay);
+    if (isPlaying && state == GameState::PLAYING && seat)
+        seat->OnTurn(takeCard);
+}
+
+void BaccaratGame::OnHitCard(BaccaratPlayer* seat) {
+    if (!seat || !isPlaying)
+        return;
+    ICardDeck::Card* card = cardDeck->shiftRandom(random());
+    takeCard = card;
+    if (!card)
+        return;
+    seat->OnHitCard(panelDealCard, card);
+}
+
+void BaccaratGame::OnNextTurn(BaccaratPlayer* seat) {
+    waitingPlayer = bankerSeat();
+    if (waitingPlayer && waitingPlayer.get() != seat)
+        startSequence(TurnAfter(waitingPlayer, kBankerTurnDelay));
+}
+
+void BaccaratGame::onNormalEndGame() {
+    BaccaratPlayer* player = playerSeat();
+    BaccaratPlayer* banker = bankerSeat();
+    if (!isPlaying || state != GameState::PLAYING || !player || !banker)
+        return;
+    const auto result = BaccaratLogic::compaireWin(*player, *banker);
+    if (result == BaccaratLogic::BaccaratCompareType::WIN)
+        player->OnWin(0);
+    else if (result == BaccaratLogic::BaccaratCompareType::LOSS)
+        banker->OnWin(0);
+    const BaccaratRound round = BaccaratRound::of(player->getHandCard(), banker->getHandCard());
+    const auto settlement = BaccaratPayTable::settle(stakes_, round);
+    if (settlement.total > 0) {
+        if (UserProfile* profile = UserProfile::Instance())
+            profile->addMoney(settlement.total);
+    }
+    for (Ref<BaccaratBet>& bet : bets) {
+        if (bet)
+            bet->ShowWin(BaccaratPayTable::outcome(bet->betType, round) ==
+                         BaccaratPayTable::Outcome::Won);
+    }
+    showResult(round, settlement.total);
+    if (road)
+        road->Add(round);
+    waitingPlayer = nullptr;
+    OnEndGame();
+}
+
+void BaccaratGame::OnClear() {
+    ICardGame::OnClear();
+    waitingPlayer = nullptr;
+}
+
+void BaccaratGame::OnClickBackHome() {
+    TableHost::OnPlaySound("BT");
+    GameManager* manager = GameManager::Instance();
+    if (!manager)
+        return;
+    Ref<BaccaratGame> self(this);
+    manager->ShowMessageBox(BaccaratTexts::text(BaccaratTexts::kLeaveTitleId),
+                            BaccaratTexts::text(BaccaratTexts::kLeaveTextId), MESSAGETYPE::YES_NO,
+                            [self] {
+                                if (self)
+                                    self->OnLeaveTable();
+                            });
+}
+
+void BaccaratGame::OnLeaveTable() {
+    ICardGame::OnLeaveTable();
+    OnClear();
+    if (GameManager* manager = GameManager::Instance())
+        manager->OnLoadScene(SceneContanst::HOME);
+}
+
+void BaccaratGame::update(float dt) {
+    ICardGame::update(dt);
+    if (Engine::current().input().wasPressed(Key::Back))
+        OnClickBackHome();
+}
+
+BaccaratPlayer* BaccaratGame::playerSeat() {
+    UserProfile* profile = UserProfile::Instance();
+    return getPlayerByID<BaccaratPlayer>(profile ? profile->getUserId() : 0);
+}
+
+BaccaratPlayer* BaccaratGame::bankerSeat() {
+    return getPlayerByID<BaccaratPlayer>(BANKER_ID);
+}
+
+void BaccaratGame::showStakes() {
+    totalBet = sum(stakes_);
+    for (Ref<BaccaratBet>& bet : bets) {
+        if (bet)
+            bet->ShowStake(stakes_[static_cast<size_t>(bet->betType)]);
+    }
+    if (txtTotalBet)
+        txtTotalBet->setText(TableHost::FormatMoneyDot(totalBet));
+}
+
+void BaccaratGame::showResult(const BaccaratRound& round, std::int64_t returned) {
+    if (!panelResult)
+        return;
+    panelResult->setActive(true);
+    panelResult->setLocalScale({0, 0});
+    Tweens::scaleTo(panelResult, 1, 0.25f).ease(Ease::OutBack);
+    if (txtResult)
+        txtResult->setText(BaccaratTexts::resultText(round.result()) + "  " +
+                           std::to_string(round.playerPoint) + " : " +
+                           std::to_string(round.bankerPoint));
+    if (txtResultWin) {
+        std::string won = BaccaratTexts::text(BaccaratTexts::kYouWinId);
+        const auto slot = won.find("{0}");
+        const std::string amount = TableHost::FormatMoneyDot(returned);
+        if (slot != std::string::npos)
+            won.replace(slot, 3, amount);
+        txtResultWin->setText(returned > 0 ? won : "");
+    }
+    if (returned > 0)
+        TableHost::OnPlaySound("COIN");
+}
+
+void BaccaratGame::hideResult() {
+    if (panelResult)
+        panelResult->setActive(false);
+}
+
+RandomSource& BaccaratGame::random() {
+    return random_ ? *random_ : Engine::current().random();
+}
