@@ -56,6 +56,12 @@ FeltPainter::Outline ellipseOutline(float cx, float cy, float rx, float ry) {
     };
 }
 
+// The half-moon table of blackjack and baccarat: an arc of rail below, the dealer's side
+// against the top of the screen.
+FeltPainter::Outline halfMoon() {
+    return ellipseOutline(kW / 2, -160, 2000, 1560);
+}
+
 }  // namespace
 
 bool FeltPainter::drawAll(const std::filesystem::path& folder) const {
@@ -189,12 +195,6 @@ void FeltPainter::drawShoe(Canvas& canvas, float cx, float cy) const {
     canvas.paint(box(cx - 120, cy + 50, cx + 120, cy + 90, 12),
                  ink::vertical(Color::hex(0x5b616c), Color::hex(0x23262c), cy + 50, cy + 90));
     canvas.paint(box(cx - 100, cy + 58, cx + 100, cy + 62, 2), Color::hex(0xffffff, 0.2f));
-}
-
-// The half-moon table of blackjack and baccarat: an arc of rail below, the dealer's side
-// against the top of the screen.
-static FeltPainter::Outline halfMoon() {
-    return ellipseOutline(kW / 2, -160, 2000, 1560);
 }
 
 void FeltPainter::drawHalfMoonMarkings(Canvas& canvas, Color ink) const {
