@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopRemoteConfig.h"
 
 #include <fstream>
+#include <system_error>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -76,13 +77,32 @@ void DesktopRemoteConfig::finish(std::function<void(const ServiceTask&)> done, S
     });
 }
 
+bool DesktopRemoteConfig::fileMissing() const {
+    std::error_code error;
+    return !file_.empty() && !std::filesystem::exists(file_, error) && !error;
+}
+
+void DesktopRemoteConfig::succeed(std::map<std::string, std::string> values,
+                                  std::function<void(const ServiceTask&)> done) {
+    fetched_ = std::move(values);
+    info_.lastFetchStatus = FetchStatus::Success;
+    info_.fetchTime = now();
+    finish(std::move(done), ServiceTask::completed());
+}
+
 void DesktopRemoteConfig::fetch(double, std::function<void(const ServiceTask&)> done) {
+    if (fileMissing()) {
+        // The usual case, as on a phone without remote values: nothing to apply, and
+        // nothing wrong.
+        if (!reportedMissing_)
+            Log::info("Desktop remote config: there is no {}, so no remote values", file_.string());
+        reportedMissing_ = true;
+        succeed({}, std::move(done));
+        return;
+    }
     std::string why;
     if (auto values = read(why)) {
-        fetched_ = std::move(*values);
-        info_.lastFetchStatus = FetchStatus::Success;
-        info_.fetchTime = now();
-        finish(std::move(done), ServiceTask::completed());
+        succeed(std::move(*values), std::move(done));
         return;
     }
     Log::error("Desktop remote config: the fetch failed: {}", why);

@@ -95,7 +95,8 @@ TEST_F(DesktopBackendTest, AnAnalyticsFileThatCannotBeWrittenIsLoggedOnceAndSwal
     EXPECT_TRUE(log.contains(Log::Level::Error, "is not a file"));
 }
 
-// The fetch reads remote_config.json; anything but a JSON object fails as "error".
+// The fetch reads remote_config.json; a file that is anything but a JSON object fails as
+// "error".
 struct FetchCase {
     const char* name;
     std::optional<std::string> file;
@@ -135,7 +136,6 @@ TEST_P(DesktopFetch, ReadsTheDataFoldersFile) {
 INSTANTIATE_TEST_SUITE_P(
     , DesktopFetch,
     ::testing::Values(FetchCase{"Values", R"({"Count_Ads": 3, "Name": "x", "On": true})", true, ""},
-                      FetchCase{"NoFile", std::nullopt, false, "there is no"},
                       FetchCase{"Malformed", R"({"Count_Ads": )", false, "is not valid JSON"},
                       FetchCase{"NotAnObject", "[3]", false, "is not a JSON object"},
                       FetchCase{"TooDeep",
@@ -143,6 +143,28 @@ INSTANTIATE_TEST_SUITE_P(
                                     std::string(20000, ']') + "}",
                                 false, "nested deeper than 128 levels"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// No file is the usual case: a fetch with no values, said once at info level.
+TEST_F(DesktopBackendTest, WithoutTheFileAFetchSucceedsWithNoValues) {
+    DesktopRemoteConfig config(data.path());
+    int completed = 0;
+    for (int fetch = 0; fetch < 2; ++fetch) {
+        config.fetch(0, [&completed](const ServiceTask& task) { completed += task.isCompleted(); });
+        advance(1.0 / 60);
+    }
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(config.info().lastFetchStatus, RemoteConfigService::FetchStatus::Success);
+    config.activate(nullptr);
+    EXPECT_TRUE(config.keys().empty());
+    int said = 0;
+    for (const auto& line : log.lines()) {
+        EXPECT_NE(line.level, Log::Level::Error) << line.text;
+        EXPECT_NE(line.level, Log::Level::Warning) << line.text;
+        said +=
+            line.level == Log::Level::Info && line.text.find("there is no") != std::string::npos;
+    }
+    EXPECT_EQ(said, 1);
+}
 
 // The game's cloud layer over the desktop back-end, as it starts with the game.
 class DesktopCloudStart : public DesktopFixture {
@@ -172,6 +194,20 @@ TEST_F(DesktopCloudStart, AnAvailableBackEndRecordsTheLoginAndHandsTheAdCountOn)
     EXPECT_TRUE(log.contains(Log::Level::Info, "subscribed to the topic \"TestTopic\""));
     EXPECT_TRUE(log.contains(Log::Level::Info, "permission to show push messages granted"));
     EXPECT_TRUE(log.contains(Log::Level::Debug, "CCloudManager SubscribeAsync completed"));
+}
+
+TEST_F(DesktopCloudStart, AStartWithoutTheFileLogsNoFetchTrouble) {
+    CCloudManager* cloud = start();
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_TRUE(cloud->CloudInitialized());
+    for (const auto& line : log.lines()) {
+        const bool trouble = line.level == Log::Level::Error || line.level == Log::Level::Warning;
+        EXPECT_FALSE(trouble && (line.text.find("remote config") != std::string::npos ||
+                                 line.text.find("Fetch") != std::string::npos))
+            << line.text;
+    }
+    EXPECT_TRUE(log.contains(Log::Level::Info, "there is no"));
+    EXPECT_EQ(CRemoteConfigManager::CountAds(), 5);
 }
 
 TEST_F(DesktopCloudStart, AnUnavailableBackEndIsNeverAskedForAnything) {
