@@ -1,5 +1,6 @@
 #include "slots/ISlotGame.h"
 
+#include <algorithm>
 #include <string>
 
 #include "account/UserProfile.h"
@@ -137,14 +138,31 @@ void ISlotGame::OnDoneLoadConfig() {
     ShowRestingReels();
 }
 
+int ISlotGame::RestingStop(const ReelInfo& strip, int reelIndex) {
+    // Each reel starts its search elsewhere, and the first window of ordinary symbols
+    // is taken, so the machine at rest neither looks like a win nor like a row of
+    // scatters. The game's random sequence is left to the spins.
+    int stops = strip.StopCount();
+    int from = stops * (2 * reelIndex + 1) / 11;
+    for (int step = 0; step < stops; ++step) {
+        int stop = (from + step) % stops;
+        ReelInfo::Window window = strip.WindowAt(stop);
+        bool plain = std::none_of(window.begin(), window.end(), [](int id) {
+            return id == SlotRule::SYMBOL_JACKPOT || id == SlotRule::SYMBOL_SCATTER ||
+                   id == SlotRule::SYMBOL_WILD;
+        });
+        if (plain)
+            return stop;
+    }
+    return from;
+}
+
 void ISlotGame::ShowRestingReels() {
-    // The middle stop of each strip: the machine looks the same at every entry, and the
-    // game's random sequence is left to the spins.
     for (size_t i = 0; i < reels.size() && i < static_cast<size_t>(Reel::REEL_COUNT); ++i) {
         const ReelInfo& strip = rule.reels().at(static_cast<int>(i));
         if (!reels[i] || strip.StopCount() <= 0)
             continue;
-        ReelInfo::Window window = strip.WindowAt(strip.StopCount() / 2);
+        ReelInfo::Window window = strip.WindowAt(RestingStop(strip, static_cast<int>(i)));
         reels[i]->OnShow(std::vector<int>(window.begin(), window.end()));
     }
 }

@@ -129,6 +129,7 @@ class ISlotGame : public IGame {
     void ShowWinLine(const LineWin& line, ISlotLine*& shown);
     void ClearReels();
     void ShowRestingReels();
+    static int RestingStop(const ReelInfo& strip, int reelIndex);
     void HideLines();
     void ShowActiveLines();
     void StepLines(int by);
