@@ -238,20 +238,36 @@ void mini777(Raster& r, const Fonts& f) {
     tileFinish(r);
 }
 
-void wheel(Raster& r, const Fonts&) {
-    tileBackdrop(r, hex(0x8a3ae0), hex(0x1a0648), hex(0xffe9a0, 0.22f));
-    const float cx = 300;
-    const float cy = 180;
-    const float radius = 140;
-    prizeWheel(r, cx, cy, radius, 8);
+constexpr float kWheelX = 300;
+constexpr float kWheelY = 180;
+constexpr float kWheelRadius = 140;
+
+void wheelDisc(Raster& r, float cx, float cy) {
+    prizeWheel(r, cx, cy, kWheelRadius, 8);
     sticker(r, shapes::circle(cx, cy, 30), gold(cy - 30, cy + 30), hex(0x3a1f02), 4, 8);
-    const Shape star = shapes::star(cx, cy, 5, 18, 8);
-    r.fill(star, hex(0xd0142a));
-    const Shape pointer = shapes::triangle(cx - 22, 18, cx + 22, 18, cx, 62);
-    sticker(r, pointer, vertical(18, 62, {{0, hex(0xff6a6a)}, {1, hex(0xa0081a)}}), hex(0x3a0208),
-            4, 6);
+    r.fill(shapes::star(cx, cy, 5, 18, 8), hex(0xd0142a));
+}
+
+void wheelPointer(Raster& r, float cx, float top) {
+    const Shape pointer = shapes::triangle(cx - 22, top, cx + 22, top, cx, top + 44);
+    sticker(r, pointer, vertical(top, top + 44, {{0, hex(0xff6a6a)}, {1, hex(0xa0081a)}}),
+            hex(0x3a0208), 4, 6);
+}
+
+void wheelBackdrop(Raster& r) {
+    tileBackdrop(r, hex(0x8a3ae0), hex(0x1a0648), hex(0xffe9a0, 0.22f));
+}
+
+void wheelSparkles(Raster& r) {
     sparkle(r, 470, 70, 20);
     sparkle(r, 130, 290, 14);
+}
+
+void wheel(Raster& r, const Fonts&) {
+    wheelBackdrop(r);
+    wheelDisc(r, kWheelX, kWheelY);
+    wheelPointer(r, kWheelX, 18);
+    wheelSparkles(r);
     tileFinish(r);
 }
 
@@ -312,6 +328,29 @@ Raster background() {
     r.fill(shapes::everywhere(w, h),
            radial(w / 2, h / 2, w * 0.75f, {{0.6f, hex(0x000000, 0)}, {1, hex(0x000000, 0.5f)}}));
     return r;
+}
+
+Raster wheelLayer(WheelLayer layer) {
+    switch (layer) {
+        case WheelLayer::Base: {
+            Raster r(static_cast<int>(kW), static_cast<int>(kH));
+            wheelBackdrop(r);
+            wheelSparkles(r);
+            tileFinish(r);
+            return r;
+        }
+        case WheelLayer::Circle: {
+            Raster r(320, 320);
+            wheelDisc(r, 160, 160);
+            return r;
+        }
+        case WheelLayer::Pointer: {
+            Raster r(64, 64);
+            wheelPointer(r, 32, 8);
+            return r;
+        }
+    }
+    return Raster(1, 1);
 }
 
 Raster tile(const std::string& name, const Fonts& fonts) {

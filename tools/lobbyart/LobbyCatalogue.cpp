@@ -11,5 +11,11 @@ std::vector<Picture> lobbyPictures() {
                        [name = std::string(name)](const motifs::Fonts& fonts) {
                            return lobby::tile(name, fonts);
                        }});
+    using lobby::WheelLayer;
+    for (const auto& [name, layer] :
+         {std::pair{"Wheel_base", WheelLayer::Base}, std::pair{"Wheel_circle", WheelLayer::Circle},
+          std::pair{"Wheel_pointer", WheelLayer::Pointer}})
+        out.push_back({std::string("GUI/Home/Tiles/") + name + ".png",
+                       [layer](const motifs::Fonts&) { return lobby::wheelLayer(layer); }});
     return out;
 }
