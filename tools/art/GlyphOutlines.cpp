@@ -34,7 +34,7 @@ std::vector<char32_t> decode(std::string_view utf8) {
 }
 
 struct Outliner {
-    Path path;
+    SdfPath path;
     float originX = 0;
     float baseline = 0;
     float scale = 1;
@@ -125,10 +125,10 @@ bool GlyphOutlines::loaded() const {
     return face_->face != nullptr;
 }
 
-Shape GlyphOutlines::centred(std::string_view utf8, float size, float cx, float cy,
-                             float tracking) const {
+SdfShape GlyphOutlines::centred(std::string_view utf8, float size, float cx, float cy,
+                                float tracking) const {
     if (!loaded())
-        return Shape([](float, float) { return 1e9f; }, {});
+        return SdfShape([](float, float) { return 1e9f; }, {});
     auto contours = layOut(face_->face, utf8, size, tracking);
     const Bounds ink = inkOf(contours);
     const float dx = cx - (ink.left + ink.right) / 2;

@@ -19,7 +19,8 @@ class GlyphOutlines {
 
     bool loaded() const;
     // The text's ink centred on (cx, cy), letters spaced by the extra tracking (pixels).
-    Shape centred(std::string_view utf8, float size, float cx, float cy, float tracking = 0) const;
+    SdfShape centred(std::string_view utf8, float size, float cx, float cy,
+                     float tracking = 0) const;
     // The largest size up to maxSize whose ink fits within maxWidth.
     float fittingSize(std::string_view utf8, float maxSize, float maxWidth,
                       float tracking = 0) const;

@@ -63,7 +63,7 @@ Paint radial(float cx, float cy, float r, Stops stops) {
         [=](float x, float y, float) { return sampleStops(stops, std::hypot(x - cx, y - cy) / r); };
 }
 
-Paint bevel(const Shape& shape, Paint base, float width, float strength, float lx, float ly) {
+Paint bevel(const SdfShape& shape, Paint base, float width, float strength, float lx, float ly) {
     const float length = std::hypot(lx, ly);
     lx /= length;
     ly /= length;

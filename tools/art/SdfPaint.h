@@ -38,7 +38,7 @@ Paint vertical(float top, float bottom, Stops stops);
 Paint radial(float cx, float cy, float r, Stops stops);
 // A rounded, lit rim: near the outline the base paint is lightened on the side facing the
 // light (lx, ly point towards it) and darkened on the other, fading over width pixels.
-Paint bevel(const Shape& shape, Paint base, float width, float strength, float lx = -0.5f,
+Paint bevel(const SdfShape& shape, Paint base, float width, float strength, float lx = -0.5f,
             float ly = -0.85f);
 // Darkens the base paint towards the outline, as a ball or a pillow.
 Paint rim(Paint base, float width, float darkness);

@@ -6,20 +6,20 @@ namespace {
 constexpr int kCurveSteps = 16;
 }
 
-Path& Path::moveTo(float x, float y) {
+SdfPath& SdfPath::moveTo(float x, float y) {
     contours_.push_back({{x, y}});
     open_ = true;
     return *this;
 }
 
-Path& Path::lineTo(float x, float y) {
+SdfPath& SdfPath::lineTo(float x, float y) {
     if (!open_)
         return moveTo(x, y);
     contours_.back().push_back({x, y});
     return *this;
 }
 
-Path& Path::quadTo(float cx, float cy, float x, float y) {
+SdfPath& SdfPath::quadTo(float cx, float cy, float x, float y) {
     const Point p0 = current();
     for (int i = 1; i <= kCurveSteps; ++i) {
         const float t = static_cast<float>(i) / kCurveSteps;
@@ -30,7 +30,7 @@ Path& Path::quadTo(float cx, float cy, float x, float y) {
     return *this;
 }
 
-Path& Path::cubicTo(float c1x, float c1y, float c2x, float c2y, float x, float y) {
+SdfPath& SdfPath::cubicTo(float c1x, float c1y, float c2x, float c2y, float x, float y) {
     const Point p0 = current();
     for (int i = 1; i <= kCurveSteps; ++i) {
         const float t = static_cast<float>(i) / kCurveSteps;
@@ -44,16 +44,16 @@ Path& Path::cubicTo(float c1x, float c1y, float c2x, float c2y, float x, float y
     return *this;
 }
 
-Path& Path::close() {
+SdfPath& SdfPath::close() {
     open_ = false;
     return *this;
 }
 
-Point Path::current() const {
+Point SdfPath::current() const {
     return open_ && !contours_.empty() ? contours_.back().back() : Point{};
 }
 
-Shape Path::shape() const {
+SdfShape SdfPath::shape() const {
     return shapes::polygon(contours_);
 }
 

@@ -23,11 +23,11 @@ float coverageOf(float distance, float softness) {
 
 }  // namespace
 
-Raster::Raster(int width, int height)
+SdfRaster::SdfRaster(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width * height * 4), 0.f) {}
 
 template <typename PerRow>
-void Raster::forRows(int top, int bottom, const PerRow& perRow) {
+void SdfRaster::forRows(int top, int bottom, const PerRow& perRow) {
     const int rows = bottom - top;
     if (rows <= 0)
         return;
@@ -47,7 +47,7 @@ void Raster::forRows(int top, int bottom, const PerRow& perRow) {
         thread.join();
 }
 
-void Raster::fill(const Shape& shape, const Paint& paint, float softness, float opacity) {
+void SdfRaster::fill(const SdfShape& shape, const Paint& paint, float softness, float opacity) {
     Bounds b = shape.bounds()
                    .grown(std::max(softness, 1.f))
                    .met({0, 0, static_cast<float>(width_), static_cast<float>(height_)});
@@ -75,19 +75,19 @@ void Raster::fill(const Shape& shape, const Paint& paint, float softness, float 
     });
 }
 
-void Raster::fill(const Shape& shape, Rgba color, float softness, float opacity) {
+void SdfRaster::fill(const SdfShape& shape, Rgba color, float softness, float opacity) {
     fill(shape, solid(color), softness, opacity);
 }
 
-void Raster::shadow(const Shape& shape, float dx, float dy, float blur, float opacity) {
+void SdfRaster::shadow(const SdfShape& shape, float dx, float dy, float blur, float opacity) {
     fill(shape.moved(dx, dy).grown(blur * 0.25f), Rgba{0, 0, 0, 1}, blur, opacity);
 }
 
-void Raster::glow(const Shape& shape, Rgba color, float radius, float opacity) {
+void SdfRaster::glow(const SdfShape& shape, Rgba color, float radius, float opacity) {
     fill(shape.grown(radius * 0.5f), color, radius, opacity);
 }
 
-void Raster::blend(int x, int y, Rgba color, float coverage) {
+void SdfRaster::blend(int x, int y, Rgba color, float coverage) {
     float* pixel = &pixels_[static_cast<size_t>((y * width_ + x) * 4)];
     const float a = std::clamp(color.a * coverage, 0.f, 1.f);
     pixel[0] = color.r * a + pixel[0] * (1 - a);
@@ -96,7 +96,7 @@ void Raster::blend(int x, int y, Rgba color, float coverage) {
     pixel[3] = a + pixel[3] * (1 - a);
 }
 
-Rgba Raster::sample(float x, float y) const {
+Rgba SdfRaster::sample(float x, float y) const {
     x -= 0.5f;
     y -= 0.5f;
     const int x0 = static_cast<int>(std::floor(x));
@@ -119,8 +119,8 @@ Rgba Raster::sample(float x, float y) const {
     return out;
 }
 
-void Raster::draw(const Raster& source, float left, float top, float width, float height,
-                  float opacity) {
+void SdfRaster::draw(const SdfRaster& source, float left, float top, float width, float height,
+                     float opacity) {
     const float scaleX = static_cast<float>(source.width_) / width;
     const float scaleY = static_cast<float>(source.height_) / height;
     // Several taps per pixel when shrinking, so fine lines do not shimmer away.
@@ -162,7 +162,7 @@ void Raster::draw(const Raster& source, float left, float top, float width, floa
     });
 }
 
-std::vector<unsigned char> Raster::bytes() const {
+std::vector<unsigned char> SdfRaster::bytes() const {
     std::vector<unsigned char> out(pixels_.size());
     for (size_t i = 0; i < pixels_.size(); i += 4) {
         const float alpha = std::clamp(pixels_[i + 3], 0.f, 1.f);
@@ -176,7 +176,7 @@ std::vector<unsigned char> Raster::bytes() const {
     return out;
 }
 
-bool Raster::savePng(const std::filesystem::path& file) const {
+bool SdfRaster::savePng(const std::filesystem::path& file) const {
     std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.string().c_str(), "wb"),
                                               &std::fclose);
     if (!out)

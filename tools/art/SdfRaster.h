@@ -12,26 +12,26 @@ namespace sdfart {
 // A rectangular RGBA picture (premultiplied floats) that shapes are painted onto, and
 // written as an 8-bit PNG. Painting work is split by rows over a few threads; each pixel
 // is computed the same way whatever the split, so the output is the same on every run.
-class Raster {
+class SdfRaster {
   public:
-    Raster(int width, int height);
+    SdfRaster(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
 
     // softness widens the edge into a ramp of that many pixels each side (shadows, glows).
-    void fill(const Shape& shape, const Paint& paint, float softness = 0, float opacity = 1);
-    void fill(const Shape& shape, Rgba color, float softness = 0, float opacity = 1);
+    void fill(const SdfShape& shape, const Paint& paint, float softness = 0, float opacity = 1);
+    void fill(const SdfShape& shape, Rgba color, float softness = 0, float opacity = 1);
     // A soft shadow of the shape, offset and blurred.
-    void shadow(const Shape& shape, float dx, float dy, float blur, float opacity);
-    void glow(const Shape& shape, Rgba color, float radius, float opacity = 1);
+    void shadow(const SdfShape& shape, float dx, float dy, float blur, float opacity);
+    void glow(const SdfShape& shape, Rgba color, float radius, float opacity = 1);
 
     // Later fills are limited to the clip shape until it is cleared.
-    void setClip(const Shape& clip) { clip_ = clip; }
+    void setClip(const SdfShape& clip) { clip_ = clip; }
     void clearClip() { clip_.reset(); }
 
     // Paints another raster scaled into the rectangle, smoothly resampled.
-    void draw(const Raster& source, float left, float top, float width, float height,
+    void draw(const SdfRaster& source, float left, float top, float width, float height,
               float opacity = 1);
 
     // Straight-alpha RGBA bytes of the whole picture.
@@ -47,7 +47,7 @@ class Raster {
     int width_;
     int height_;
     std::vector<float> pixels_;
-    std::optional<Shape> clip_;
+    std::optional<SdfShape> clip_;
 };
 
 }  // namespace sdfart

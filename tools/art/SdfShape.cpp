@@ -18,27 +18,29 @@ Bounds Bounds::met(const Bounds& other) const {
             std::min(bottom, other.bottom)};
 }
 
-Shape::Shape(Distance distance, Bounds bounds) : distance_(std::move(distance)), bounds_(bounds) {}
+SdfShape::SdfShape(Distance distance, Bounds bounds)
+    : distance_(std::move(distance)), bounds_(bounds) {}
 
-Shape Shape::grown(float r) const {
+SdfShape SdfShape::grown(float r) const {
     auto d = distance_;
-    return Shape([d, r](float x, float y) { return d(x, y) - r; }, bounds_.grown(std::max(r, 0.f)));
+    return SdfShape([d, r](float x, float y) { return d(x, y) - r; },
+                    bounds_.grown(std::max(r, 0.f)));
 }
 
-Shape Shape::outline(float width) const {
+SdfShape SdfShape::outline(float width) const {
     auto d = distance_;
     const float half = width / 2;
-    return Shape([d, half](float x, float y) { return std::abs(d(x, y)) - half; },
-                 bounds_.grown(half));
+    return SdfShape([d, half](float x, float y) { return std::abs(d(x, y)) - half; },
+                    bounds_.grown(half));
 }
 
-Shape Shape::moved(float dx, float dy) const {
+SdfShape SdfShape::moved(float dx, float dy) const {
     auto d = distance_;
-    return Shape([d, dx, dy](float x, float y) { return d(x - dx, y - dy); },
-                 {bounds_.left + dx, bounds_.top + dy, bounds_.right + dx, bounds_.bottom + dy});
+    return SdfShape([d, dx, dy](float x, float y) { return d(x - dx, y - dy); },
+                    {bounds_.left + dx, bounds_.top + dy, bounds_.right + dx, bounds_.bottom + dy});
 }
 
-Shape Shape::rotated(float radians, float cx, float cy) const {
+SdfShape SdfShape::rotated(float radians, float cx, float cy) const {
     auto d = distance_;
     const float c = std::cos(radians);
     const float s = std::sin(radians);
@@ -55,7 +57,7 @@ Shape Shape::rotated(float radians, float cx, float cy) const {
         const Point p = turn(corner.x, corner.y, 1);
         b = b.joined({p.x, p.y, p.x, p.y});
     }
-    return Shape(
+    return SdfShape(
         [d, turn](float x, float y) {
             const Point p = turn(x, y, -1);
             return d(p.x, p.y);
@@ -63,9 +65,9 @@ Shape Shape::rotated(float radians, float cx, float cy) const {
         b);
 }
 
-Shape Shape::scaled(float factor, float cx, float cy) const {
+SdfShape SdfShape::scaled(float factor, float cx, float cy) const {
     auto d = distance_;
-    return Shape(
+    return SdfShape(
         [d, factor, cx, cy](float x, float y) {
             return d(cx + (x - cx) / factor, cy + (y - cy) / factor) * factor;
         },
@@ -73,30 +75,31 @@ Shape Shape::scaled(float factor, float cx, float cy) const {
          cx + (bounds_.right - cx) * factor, cy + (bounds_.bottom - cy) * factor});
 }
 
-Shape Shape::mirrored(float axis) const {
+SdfShape SdfShape::mirrored(float axis) const {
     auto d = distance_;
-    return Shape([d, axis](float x, float y) { return d(2 * axis - x, y); },
-                 {2 * axis - bounds_.right, bounds_.top, 2 * axis - bounds_.left, bounds_.bottom});
+    return SdfShape(
+        [d, axis](float x, float y) { return d(2 * axis - x, y); },
+        {2 * axis - bounds_.right, bounds_.top, 2 * axis - bounds_.left, bounds_.bottom});
 }
 
-Shape Shape::operator|(const Shape& other) const {
+SdfShape SdfShape::operator|(const SdfShape& other) const {
     auto a = distance_;
     auto b = other.distance_;
-    return Shape([a, b](float x, float y) { return std::min(a(x, y), b(x, y)); },
-                 bounds_.joined(other.bounds_));
+    return SdfShape([a, b](float x, float y) { return std::min(a(x, y), b(x, y)); },
+                    bounds_.joined(other.bounds_));
 }
 
-Shape Shape::operator&(const Shape& other) const {
+SdfShape SdfShape::operator&(const SdfShape& other) const {
     auto a = distance_;
     auto b = other.distance_;
-    return Shape([a, b](float x, float y) { return std::max(a(x, y), b(x, y)); },
-                 bounds_.met(other.bounds_));
+    return SdfShape([a, b](float x, float y) { return std::max(a(x, y), b(x, y)); },
+                    bounds_.met(other.bounds_));
 }
 
-Shape Shape::operator-(const Shape& other) const {
+SdfShape SdfShape::operator-(const SdfShape& other) const {
     auto a = distance_;
     auto b = other.distance_;
-    return Shape([a, b](float x, float y) { return std::max(a(x, y), -b(x, y)); }, bounds_);
+    return SdfShape([a, b](float x, float y) { return std::max(a(x, y), -b(x, y)); }, bounds_);
 }
 
 namespace shapes {
@@ -125,14 +128,14 @@ float segmentDistance2(float x, float y, const Edge& e) {
 
 }  // namespace
 
-Shape circle(float cx, float cy, float r) {
-    return Shape([=](float x, float y) { return std::hypot(x - cx, y - cy) - r; },
-                 {cx - r, cy - r, cx + r, cy + r});
+SdfShape circle(float cx, float cy, float r) {
+    return SdfShape([=](float x, float y) { return std::hypot(x - cx, y - cy) - r; },
+                    {cx - r, cy - r, cx + r, cy + r});
 }
 
-Shape ellipse(float cx, float cy, float rx, float ry) {
+SdfShape ellipse(float cx, float cy, float rx, float ry) {
     // A close estimate of the true distance, exact on the axes.
-    return Shape(
+    return SdfShape(
         [=](float x, float y) {
             const float px = (x - cx) / rx;
             const float py = (y - cy) / ry;
@@ -145,12 +148,12 @@ Shape ellipse(float cx, float cy, float rx, float ry) {
         {cx - rx, cy - ry, cx + rx, cy + ry});
 }
 
-Shape box(float left, float top, float right, float bottom, float radius) {
+SdfShape box(float left, float top, float right, float bottom, float radius) {
     const float cx = (left + right) / 2;
     const float cy = (top + bottom) / 2;
     const float hx = (right - left) / 2 - radius;
     const float hy = (bottom - top) / 2 - radius;
-    return Shape(
+    return SdfShape(
         [=](float x, float y) {
             const float qx = std::abs(x - cx) - hx;
             const float qy = std::abs(y - cy) - hy;
@@ -160,18 +163,18 @@ Shape box(float left, float top, float right, float bottom, float radius) {
         {left, top, right, bottom});
 }
 
-Shape ring(float cx, float cy, float r, float width) {
+SdfShape ring(float cx, float cy, float r, float width) {
     return circle(cx, cy, r).outline(width);
 }
 
-Shape capsule(float x0, float y0, float x1, float y1, float r) {
+SdfShape capsule(float x0, float y0, float x1, float y1, float r) {
     const Edge e{{x0, y0}, {x1, y1}};
-    return Shape(
+    return SdfShape(
         [=](float x, float y) { return std::sqrt(segmentDistance2(x, y, e)) - r; },
         {std::min(x0, x1) - r, std::min(y0, y1) - r, std::max(x0, x1) + r, std::max(y0, y1) + r});
 }
 
-Shape polygon(std::vector<std::vector<Point>> contours) {
+SdfShape polygon(std::vector<std::vector<Point>> contours) {
     auto data = std::make_shared<Contours>();
     Bounds b{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
              std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
@@ -183,7 +186,7 @@ Shape polygon(std::vector<std::vector<Point>> contours) {
     }
     if (data->edges.empty())
         b = {};
-    return Shape(
+    return SdfShape(
         [data](float x, float y) {
             float best = std::numeric_limits<float>::max();
             int winding = 0;
@@ -203,15 +206,15 @@ Shape polygon(std::vector<std::vector<Point>> contours) {
         b);
 }
 
-Shape polygon(std::vector<Point> contour) {
+SdfShape polygon(std::vector<Point> contour) {
     return polygon(std::vector<std::vector<Point>>{std::move(contour)});
 }
 
-Shape triangle(float x0, float y0, float x1, float y1, float x2, float y2) {
+SdfShape triangle(float x0, float y0, float x1, float y1, float x2, float y2) {
     return polygon({{x0, y0}, {x1, y1}, {x2, y2}});
 }
 
-Shape star(float cx, float cy, int points, float outer, float inner, float rotation) {
+SdfShape star(float cx, float cy, int points, float outer, float inner, float rotation) {
     std::vector<Point> contour;
     for (int i = 0; i < points * 2; ++i) {
         const float angle = rotation - std::numbers::pi_v<float> / 2 +
@@ -222,7 +225,7 @@ Shape star(float cx, float cy, int points, float outer, float inner, float rotat
     return polygon(std::move(contour));
 }
 
-Shape regular(float cx, float cy, int sides, float r, float rotation) {
+SdfShape regular(float cx, float cy, int sides, float r, float rotation) {
     std::vector<Point> contour;
     for (int i = 0; i < sides; ++i) {
         const float angle = rotation - std::numbers::pi_v<float> / 2 +
@@ -232,7 +235,7 @@ Shape regular(float cx, float cy, int sides, float r, float rotation) {
     return polygon(std::move(contour));
 }
 
-Shape sector(float cx, float cy, float r, float a0, float a1) {
+SdfShape sector(float cx, float cy, float r, float a0, float a1) {
     std::vector<Point> contour{{cx, cy}};
     const int steps = std::max(2, static_cast<int>(std::abs(a1 - a0) * 24));
     for (int i = 0; i <= steps; ++i) {
@@ -242,8 +245,8 @@ Shape sector(float cx, float cy, float r, float a0, float a1) {
     return polygon(std::move(contour));
 }
 
-Shape everywhere(float width, float height) {
-    return Shape([](float, float) { return -1000.f; }, {0, 0, width, height});
+SdfShape everywhere(float width, float height) {
+    return SdfShape([](float, float) { return -1000.f; }, {0, 0, width, height});
 }
 
 }  // namespace shapes

@@ -23,28 +23,28 @@ struct Bounds {
 // it is certainly empty. Painting evaluates the distance once per pixel of the box and
 // turns it into an anti-aliased coverage, so strokes, glows and soft shadows come from
 // the same shape for free.
-class Shape {
+class SdfShape {
   public:
     using Distance = std::function<float(float x, float y)>;
 
-    Shape(Distance distance, Bounds bounds);
+    SdfShape(Distance distance, Bounds bounds);
 
     float distance(float x, float y) const { return distance_(x, y); }
     const Bounds& bounds() const { return bounds_; }
 
     // Larger by r on every side (smaller for negative r), corners rounded.
-    Shape grown(float r) const;
+    SdfShape grown(float r) const;
     // A band of the given width centred on the outline.
-    Shape outline(float width) const;
-    Shape moved(float dx, float dy) const;
-    Shape rotated(float radians, float cx, float cy) const;
-    Shape scaled(float factor, float cx, float cy) const;
+    SdfShape outline(float width) const;
+    SdfShape moved(float dx, float dy) const;
+    SdfShape rotated(float radians, float cx, float cy) const;
+    SdfShape scaled(float factor, float cx, float cy) const;
     // Mirrored in the vertical line x = axis.
-    Shape mirrored(float axis) const;
+    SdfShape mirrored(float axis) const;
 
-    Shape operator|(const Shape& other) const;  // union
-    Shape operator&(const Shape& other) const;  // intersection
-    Shape operator-(const Shape& other) const;  // this without other
+    SdfShape operator|(const SdfShape& other) const;  // union
+    SdfShape operator&(const SdfShape& other) const;  // intersection
+    SdfShape operator-(const SdfShape& other) const;  // this without other
 
   private:
     Distance distance_;
@@ -52,21 +52,21 @@ class Shape {
 };
 
 namespace shapes {
-Shape circle(float cx, float cy, float r);
-Shape ellipse(float cx, float cy, float rx, float ry);
-Shape box(float left, float top, float right, float bottom, float radius = 0);
-Shape ring(float cx, float cy, float r, float width);
+SdfShape circle(float cx, float cy, float r);
+SdfShape ellipse(float cx, float cy, float rx, float ry);
+SdfShape box(float left, float top, float right, float bottom, float radius = 0);
+SdfShape ring(float cx, float cy, float r, float width);
 // A stroke of width 2r along the segment.
-Shape capsule(float x0, float y0, float x1, float y1, float r);
+SdfShape capsule(float x0, float y0, float x1, float y1, float r);
 // Closed polygons filled by the non-zero rule; several contours make holes or islands.
-Shape polygon(std::vector<std::vector<Point>> contours);
-Shape polygon(std::vector<Point> contour);
-Shape triangle(float x0, float y0, float x1, float y1, float x2, float y2);
-Shape star(float cx, float cy, int points, float outer, float inner, float rotation = 0);
-Shape regular(float cx, float cy, int sides, float r, float rotation = 0);
+SdfShape polygon(std::vector<std::vector<Point>> contours);
+SdfShape polygon(std::vector<Point> contour);
+SdfShape triangle(float x0, float y0, float x1, float y1, float x2, float y2);
+SdfShape star(float cx, float cy, int points, float outer, float inner, float rotation = 0);
+SdfShape regular(float cx, float cy, int sides, float r, float rotation = 0);
 // A circle sector from angle a0 to a1 (radians, clockwise from the x axis since y is down).
-Shape sector(float cx, float cy, float r, float a0, float a1);
-Shape everywhere(float width, float height);
+SdfShape sector(float cx, float cy, float r, float a0, float a1);
+SdfShape everywhere(float width, float height);
 }  // namespace shapes
 
 }  // namespace sdfart

@@ -9,7 +9,7 @@
 // Every picture the generator draws: its path under the resource root and how to draw it.
 struct Picture {
     std::string path;
-    std::function<sdfart::Raster(const motifs::Fonts&)> draw;
+    std::function<sdfart::SdfRaster(const motifs::Fonts&)> draw;
 };
 
 std::vector<Picture> slotPictures();

@@ -15,7 +15,7 @@ using namespace motifs;
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // Coins stacked flat, seen a little from above.
-void coinStack(Raster& r, float cx, float bottom, float radius, int count) {
+void coinStack(SdfRaster& r, float cx, float bottom, float radius, int count) {
     const float thickness = radius * 0.22f;
     const float squash = 0.4f;
     r.shadow(shapes::ellipse(cx, bottom, radius, radius * squash), 0, 3, 8, 0.5f);
@@ -24,7 +24,7 @@ void coinStack(Raster& r, float cx, float bottom, float radius, int count) {
         const float wobble =
             (hashUnit(static_cast<uint32_t>(i), static_cast<uint32_t>(cx), 4) - 0.5f) * radius *
             0.12f;
-        const Shape side =
+        const SdfShape side =
             shapes::box(cx + wobble - radius, y - thickness, cx + wobble + radius, y) |
             shapes::ellipse(cx + wobble, y, radius, radius * squash);
         r.fill(side.grown(1.2f), hex(0x6b3a05));
@@ -38,7 +38,8 @@ void coinStack(Raster& r, float cx, float bottom, float radius, int count) {
                          reed);
         });
         if (i == count - 1) {
-            const Shape top = shapes::ellipse(cx + wobble, y - thickness, radius, radius * squash);
+            const SdfShape top =
+                shapes::ellipse(cx + wobble, y - thickness, radius, radius * squash);
             r.fill(top.grown(1.2f), hex(0x6b3a05));
             r.fill(top, linear(cx - radius, y - thickness - radius * squash, cx + radius, y,
                                {{0, hex(0xfff1a8)}, {0.5f, hex(0xf7b928)}, {1, hex(0xc97c0c)}}));
@@ -50,7 +51,7 @@ void coinStack(Raster& r, float cx, float bottom, float radius, int count) {
     }
 }
 
-void heap(Raster& r, float cx, float bottom, float width, float height, float coinRadius,
+void heap(SdfRaster& r, float cx, float bottom, float width, float height, float coinRadius,
           uint32_t seed) {
     // Loose coins piled in a mound, back rows first.
     const int rows = std::max(2, static_cast<int>(height / (coinRadius * 0.7f)));
@@ -72,7 +73,7 @@ void heap(Raster& r, float cx, float bottom, float width, float height, float co
     }
 }
 
-void panel(Raster& r, const Shape& body, Rgba top, Rgba bottom, float rim) {
+void panel(SdfRaster& r, const SdfShape& body, Rgba top, Rgba bottom, float rim) {
     r.shadow(body, 0, 6, 10, 0.5f);
     r.fill(body.grown(rim + 2), hex(0x1a0c02));
     r.fill(body.grown(rim),
@@ -83,19 +84,19 @@ void panel(Raster& r, const Shape& body, Rgba top, Rgba bottom, float rim) {
                         {{0, hex(0xffffff, 0.2f)}, {0.7f, hex(0xffffff, 0)}}));
 }
 
-void giftBox(Raster& r, float cx, float bottom, float width, bool open) {
+void giftBox(SdfRaster& r, float cx, float bottom, float width, bool open) {
     const float height = width * 0.72f;
     const float top = bottom - height;
-    const Shape body = shapes::box(cx - width / 2, top, cx + width / 2, bottom, width * 0.06f);
+    const SdfShape body = shapes::box(cx - width / 2, top, cx + width / 2, bottom, width * 0.06f);
     const Paint red = vertical(top, bottom, {{0, hex(0xff4a6a)}, {1, hex(0x9a0a2a)}});
     const float lidH = width * 0.22f;
     const float lift = open ? width * 0.28f : 0;
     const float tilt = open ? -0.22f : 0;
-    const Shape lid = shapes::box(cx - width * 0.56f, top - lidH - lift, cx + width * 0.56f,
-                                  top - lift + 4, width * 0.06f)
-                          .rotated(tilt, cx - width * 0.5f, top - lift);
-    const Shape band = shapes::box(cx - width * 0.09f, top, cx + width * 0.09f, bottom);
-    const Shape lidBand =
+    const SdfShape lid = shapes::box(cx - width * 0.56f, top - lidH - lift, cx + width * 0.56f,
+                                     top - lift + 4, width * 0.06f)
+                             .rotated(tilt, cx - width * 0.5f, top - lift);
+    const SdfShape band = shapes::box(cx - width * 0.09f, top, cx + width * 0.09f, bottom);
+    const SdfShape lidBand =
         shapes::box(cx - width * 0.09f, top - lidH - lift, cx + width * 0.09f, top - lift + 4)
             .rotated(tilt, cx - width * 0.5f, top - lift);
     if (open) {
@@ -110,7 +111,7 @@ void giftBox(Raster& r, float cx, float bottom, float width, bool open) {
     // The bow: two loops and a knot.
     const float bowY = top - lidH - lift;
     const auto bowShape = [&] {
-        Shape loops =
+        SdfShape loops =
             shapes::ellipse(cx - width * 0.16f, bowY - width * 0.08f, width * 0.16f, width * 0.1f)
                 .rotated(-0.4f, cx - width * 0.16f, bowY - width * 0.08f) |
             shapes::ellipse(cx + width * 0.16f, bowY - width * 0.08f, width * 0.16f, width * 0.1f)
@@ -144,14 +145,14 @@ void giftBox(Raster& r, float cx, float bottom, float width, bool open) {
 
 }  // namespace
 
-Raster coin() {
-    Raster r(96, 96);
+SdfRaster coin() {
+    SdfRaster r(96, 96);
     motifs::coin(r, 48, 46, 42);
     return r;
 }
 
-Raster coinsPile() {
-    Raster r(240, 180);
+SdfRaster coinsPile() {
+    SdfRaster r(240, 180);
     coinStack(r, 60, 160, 34, 6);
     coinStack(r, 182, 162, 32, 4);
     heap(r, 120, 168, 150, 80, 22, 3);
@@ -159,8 +160,8 @@ Raster coinsPile() {
     return r;
 }
 
-Raster gift(bool open) {
-    Raster r(320, 320);
+SdfRaster gift(bool open) {
+    SdfRaster r(320, 320);
     if (!open)
         r.glow(shapes::circle(160, 190, 100), hex(0xfff0a0, 0.35f), 30);
     giftBox(r, 160, open ? 300 : 284, open ? 170 : 200, open);
@@ -169,9 +170,9 @@ Raster gift(bool open) {
     return r;
 }
 
-Raster calendarCell(Cell cell) {
-    Raster r(260, 300);
-    const Shape body = shapes::box(14, 14, 246, 284, 28);
+SdfRaster calendarCell(Cell cell) {
+    SdfRaster r(260, 300);
+    const SdfShape body = shapes::box(14, 14, 246, 284, 28);
     if (cell == Cell::Today) {
         r.glow(body, hex(0xffd24a, 0.85f), 14);
         panel(r, body, hex(0xffb020), hex(0xc0400a), 6);
@@ -181,13 +182,13 @@ Raster calendarCell(Cell cell) {
         panel(r, body, hex(0x4a3ac0), hex(0x1a1050), 4);
     }
     // A band for the day's name and a lighter well behind the coins.
-    const Shape band = shapes::box(26, 26, 234, 78, 18);
+    const SdfShape band = shapes::box(26, 26, 234, 78, 18);
     r.fill(band, hex(0x000000, 0.28f));
-    const Shape well = shapes::ellipse(130, 164, 86, 62);
+    const SdfShape well = shapes::ellipse(130, 164, 86, 62);
     r.fill(well, radial(130, 164, 86,
                         {{0, hex(0xffffff, cell == Cell::Today ? 0.35f : 0.18f)},
                          {1, hex(0xffffff, 0)}}));
-    const Shape amount = shapes::box(26, 226, 234, 272, 16);
+    const SdfShape amount = shapes::box(26, 226, 234, 272, 16);
     r.fill(amount, hex(0x000000, 0.35f));
     gloss(r, body, 130, 30, 100, 14, 0.3f);
     if (cell == Cell::Done)
@@ -195,8 +196,8 @@ Raster calendarCell(Cell cell) {
     return r;
 }
 
-Raster shopPack(int size) {
-    Raster r(280, 220);
+SdfRaster shopPack(int size) {
+    SdfRaster r(280, 220);
     r.glow(shapes::ellipse(140, 124, 70 + static_cast<float>(size) * 5,
                            40 + static_cast<float>(size) * 3),
            hex(0xfff0a0, 0.25f + 0.05f * static_cast<float>(size)), 24);
@@ -221,12 +222,12 @@ Raster shopPack(int size) {
             break;
         case 5: {
             // A bulging sack of coins.
-            const Shape sack =
+            const SdfShape sack =
                 shapes::ellipse(140, 140, 82, 70) | shapes::box(108, 52, 172, 100, 10);
             sticker(r, sack, radial(118, 110, 120, {{0, hex(0xe8c890)}, {1, hex(0x8a5a2a)}}),
                     hex(0x2a1606), 4, 16);
             r.fill(shapes::box(100, 80, 180, 94, 6), hex(0xb0142a));
-            const Shape mark = shapes::circle(140, 148, 34);
+            const SdfShape mark = shapes::circle(140, 148, 34);
             r.fill(mark, hex(0xb0142a, 0.9f));
             r.fill(shapes::star(140, 148, 5, 24, 10), gold(124, 172));
             heap(r, 140, 190, 220, 46, 20, 5);
@@ -235,13 +236,13 @@ Raster shopPack(int size) {
         default: {
             // A chest brimming with gold.
             rays(r, 140, 100, 100, 16, hex(0xfff0a0, 0.45f));
-            const Shape lid = shapes::polygon({{52, 100}, {228, 100}, {214, 38}, {66, 38}});
+            const SdfShape lid = shapes::polygon({{52, 100}, {228, 100}, {214, 38}, {66, 38}});
             sticker(r, lid, vertical(38, 100, {{0, hex(0x8a4a1c)}, {1, hex(0x4a2208)}}),
                     hex(0x200c02), 4, 8);
             heap(r, 140, 116, 180, 40, 18, 6);
             gem(r, 104, 94, 11, hex(0xe0203a));
             gem(r, 178, 96, 10, hex(0x2aa0ff));
-            const Shape body = shapes::box(44, 110, 236, 196, 10);
+            const SdfShape body = shapes::box(44, 110, 236, 196, 10);
             sticker(r, body, vertical(110, 196, {{0, hex(0xa45a24)}, {1, hex(0x5a2a0a)}}),
                     hex(0x200c02), 5, 10);
             for (const float x : {64.f, 216.f})
@@ -258,15 +259,15 @@ Raster shopPack(int size) {
     return r;
 }
 
-Raster badgeBest() {
-    Raster r(160, 160);
-    const Shape burst = shapes::star(80, 76, 16, 70, 58);
+SdfRaster badgeBest() {
+    SdfRaster r(160, 160);
+    const SdfShape burst = shapes::star(80, 76, 16, 70, 58);
     for (const float side : {-1.f, 1.f}) {
-        const Shape tail = shapes::polygon({{80 + side * 10, 100},
-                                            {80 + side * 40, 100},
-                                            {80 + side * 34, 156},
-                                            {80 + side * 22, 144},
-                                            {80 + side * 8, 152}});
+        const SdfShape tail = shapes::polygon({{80 + side * 10, 100},
+                                               {80 + side * 40, 100},
+                                               {80 + side * 34, 156},
+                                               {80 + side * 22, 144},
+                                               {80 + side * 8, 152}});
         sticker(r, tail, vertical(100, 156, {{0, hex(0x2a6ae0)}, {1, hex(0x0a2a7a)}}),
                 hex(0x0a1430), 3, 6, 0.3f);
     }
@@ -274,27 +275,28 @@ Raster badgeBest() {
             radial(70, 60, 90, {{0, hex(0xff6a6a)}, {0.6f, hex(0xd0142a)}, {1, hex(0x7a0414)}}),
             hex(0x3a0208), 3, 10);
     r.fill(shapes::circle(80, 76, 48).outline(5), gold(28, 124));
-    Shape crown =
+    SdfShape crown =
         shapes::polygon({{54, 92}, {48, 56}, {66, 72}, {80, 48}, {94, 72}, {112, 56}, {106, 92}});
     sticker(r, crown, gold(48, 92), hex(0x3a1f02), 3, 6, 0.2f);
     gloss(r, burst, 70, 44, 40, 16, 0.35f);
     return r;
 }
 
-Raster noAds(const Fonts& fonts) {
-    Raster r(128, 128);
-    const Shape disc = shapes::circle(64, 62, 56);
+SdfRaster noAds(const Fonts& fonts) {
+    SdfRaster r(128, 128);
+    const SdfShape disc = shapes::circle(64, 62, 56);
     sticker(r, disc, radial(50, 44, 90, {{0, hex(0xffffff)}, {1, hex(0xdde2ea)}}), hex(0x3a0208), 3,
             8, 0.4f);
     r.fill(fonts.bold.centred("AD", 46, 64, 62), hex(0x2a2a34));
-    const Shape ring = shapes::ring(64, 62, 48, 12) | shapes::capsule(30, 28, 98, 96, 6).grown(0);
+    const SdfShape ring =
+        shapes::ring(64, 62, 48, 12) | shapes::capsule(30, 28, 98, 96, 6).grown(0);
     r.fill(ring & shapes::circle(64, 62, 54),
            vertical(10, 114, {{0, hex(0xff4a4a)}, {1, hex(0xb0081a)}}));
     return r;
 }
 
-Raster glowRays() {
-    Raster r(400, 400);
+SdfRaster glowRays() {
+    SdfRaster r(400, 400);
     rays(r, 200, 200, 196, 18, hex(0xffe27a, 0.8f));
     r.fill(
         shapes::circle(200, 200, 196),
@@ -303,22 +305,22 @@ Raster glowRays() {
     return r;
 }
 
-Raster checkDone() {
-    Raster r(128, 128);
-    const Shape disc = shapes::circle(64, 62, 54);
+SdfRaster checkDone() {
+    SdfRaster r(128, 128);
+    const SdfShape disc = shapes::circle(64, 62, 54);
     sticker(r, disc,
             radial(50, 44, 90, {{0, hex(0x8af06a)}, {0.6f, hex(0x28b040)}, {1, hex(0x0a6a20)}}),
             hex(0x063a12), 4, 12, 0.4f);
-    const Shape tick = tube({{36, 64}, {56, 84}}, 9, 9) | tube({{56, 84}, {94, 42}}, 9, 9);
+    const SdfShape tick = tube({{36, 64}, {56, 84}}, 9, 9) | tube({{56, 84}, {94, 42}}, 9, 9);
     r.fill(tick.grown(3), hex(0x0a4a18, 0.6f));
     r.fill(tick, hex(0xffffff));
     gloss(r, disc, 54, 30, 32, 14, 0.45f);
     return r;
 }
 
-Raster missionBadge(const std::string& game, const Fonts& fonts) {
-    Raster r(176, 176);
-    const Shape disc = shapes::circle(88, 86, 76);
+SdfRaster missionBadge(const std::string& game, const Fonts& fonts) {
+    SdfRaster r(176, 176);
+    const SdfShape disc = shapes::circle(88, 86, 76);
     r.shadow(disc, 0, 5, 8, 0.5f);
     r.fill(disc.grown(10), hex(0x1a0c02));
     r.fill(disc.grown(8), bevel(disc.grown(8), gold(2, 172), 7, 0.6f));
@@ -334,7 +336,7 @@ Raster missionBadge(const std::string& game, const Fonts& fonts) {
         card(r, fonts, 102, 78, 56, 0.2f, "A", "♥", true);
         chip(r, 88, 124, 24, hex(0xd0142a));
     } else if (game == "slot") {
-        const Raster seven = fruit::symbol(5, fonts);
+        const SdfRaster seven = fruit::symbol(5, fonts);
         r.draw(seven, 22, 28, 132, 114);
     } else {
         prizeWheel(r, 88, 90, 52, 8);
@@ -346,8 +348,8 @@ Raster missionBadge(const std::string& game, const Fonts& fonts) {
     return r;
 }
 
-Raster buyinChips() {
-    Raster r(440, 300);
+SdfRaster buyinChips() {
+    SdfRaster r(440, 300);
     r.glow(shapes::ellipse(220, 170, 180, 100), hex(0xfff0a0, 0.25f), 40);
     chipStack(r, 110, 110, 56, 8, hex(0x1a4ad0));
     chipStack(r, 220, 80, 60, 10, hex(0xd0142a));

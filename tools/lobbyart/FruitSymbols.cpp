@@ -19,14 +19,14 @@ Paint ball(float cx, float cy, float r, Rgba light, Rgba base, Rgba dark) {
     return radial(cx - r * 0.35f, cy - r * 0.4f, r * 1.5f, {{0, light}, {0.45f, base}, {1, dark}});
 }
 
-Shape leafShape(float x0, float y0, float x1, float y1, float width) {
+SdfShape leafShape(float x0, float y0, float x1, float y1, float width) {
     // A pointed leaf from base (x0, y0) to tip (x1, y1).
     const float dx = x1 - x0;
     const float dy = y1 - y0;
     const float length = std::hypot(dx, dy);
     const float nx = -dy / length * width;
     const float ny = dx / length * width;
-    Path p;
+    SdfPath p;
     p.moveTo(x0, y0)
         .cubicTo(x0 + dx * 0.3f + nx, y0 + dy * 0.3f + ny, x0 + dx * 0.7f + nx * 0.8f,
                  y0 + dy * 0.7f + ny * 0.8f, x1, y1)
@@ -36,8 +36,8 @@ Shape leafShape(float x0, float y0, float x1, float y1, float width) {
     return p.shape();
 }
 
-void leaf(Raster& r, float x0, float y0, float x1, float y1, float width) {
-    const Shape s = leafShape(x0, y0, x1, y1, width);
+void leaf(SdfRaster& r, float x0, float y0, float x1, float y1, float width) {
+    const SdfShape s = leafShape(x0, y0, x1, y1, width);
     sticker(r, s,
             linear(x0, y0, x1, y1, {{0, hex(0x2f8a1c)}, {0.6f, hex(0x5cc631)}, {1, hex(0x9be15a)}}),
             hex(0x123d08), 4, 10, 0.3f);
@@ -45,10 +45,10 @@ void leaf(Raster& r, float x0, float y0, float x1, float y1, float width) {
            hex(0x1f6410, 0.8f));
 }
 
-void stem(Raster& r, float x0, float y0, float cx, float cy, float x1, float y1, float width) {
-    Path p;
+void stem(SdfRaster& r, float x0, float y0, float cx, float cy, float x1, float y1, float width) {
+    SdfPath p;
     p.moveTo(x0, y0).quadTo(cx, cy, x1, y1);
-    Shape line = shapes::capsule(x0, y0, x0, y0, width);
+    SdfShape line = shapes::capsule(x0, y0, x0, y0, width);
     const auto& points = p.contours().front();
     for (size_t i = 1; i < points.size(); ++i)
         line = line |
@@ -57,12 +57,12 @@ void stem(Raster& r, float x0, float y0, float cx, float cy, float x1, float y1,
     r.fill(line, linear(x0, y0, x1, y1, {{0, hex(0x6b8f23)}, {1, hex(0x8a5a1e)}}));
 }
 
-void cherries(Raster& r) {
+void cherries(SdfRaster& r) {
     stem(r, 112, 158, 120, 70, 178, 40, 5);
     stem(r, 196, 150, 190, 80, 178, 40, 5);
     leaf(r, 178, 42, 248, 36, 22);
     for (const auto& [x, y] : {std::pair{108.f, 178.f}, std::pair{196.f, 170.f}}) {
-        const Shape c = shapes::circle(x, y, 52);
+        const SdfShape c = shapes::circle(x, y, 52);
         sticker(r, c, ball(x, y, 52, hex(0xff8c8c), hex(0xe0162b), hex(0x6a0010)), hex(0x3a0208), 5,
                 18);
         gloss(r, c, x - 16, y - 24, 22, 13, 0.75f);
@@ -70,15 +70,15 @@ void cherries(Raster& r) {
     }
 }
 
-void watermelon(Raster& r) {
+void watermelon(SdfRaster& r) {
     // A slice seen from the side: rind arc below, flesh above with seeds.
     const float cx = kCx;
     const float cy = 70;
     const float radius = 140;
-    const Shape slice = shapes::sector(cx, cy, radius, 0.18f * kPi, 0.82f * kPi) &
-                        shapes::box(0, 0, kWidth, kHeight);
-    const Shape flesh = shapes::sector(cx, cy, radius - 24, 0.18f * kPi, 0.82f * kPi);
-    const Shape white = shapes::sector(cx, cy, radius - 14, 0.18f * kPi, 0.82f * kPi);
+    const SdfShape slice = shapes::sector(cx, cy, radius, 0.18f * kPi, 0.82f * kPi) &
+                           shapes::box(0, 0, kWidth, kHeight);
+    const SdfShape flesh = shapes::sector(cx, cy, radius - 24, 0.18f * kPi, 0.82f * kPi);
+    const SdfShape white = shapes::sector(cx, cy, radius - 14, 0.18f * kPi, 0.82f * kPi);
     r.shadow(slice.grown(5), 0, 8, 9, 0.45f);
     r.fill(slice.grown(5), hex(0x0b2a08));
     r.fill(slice, bevel(slice, radial(cx, cy, radius, {{0.8f, hex(0x6fd14a)}, {1, hex(0x1f7a18)}}),
@@ -93,26 +93,26 @@ void watermelon(Raster& r) {
         const float d = (i % 2 == 0) ? 70.f : 95.f;
         const float sx = cx + d * std::cos(a);
         const float sy = cy + d * std::sin(a);
-        const Shape seed = shapes::ellipse(sx, sy, 5, 9).rotated(a - kPi / 2, sx, sy);
+        const SdfShape seed = shapes::ellipse(sx, sy, 5, 9).rotated(a - kPi / 2, sx, sy);
         r.fill(seed, vertical(sy - 9, sy + 9, {{0, hex(0x3b2a20)}, {1, hex(0x0b0503)}}));
         r.fill(shapes::circle(sx - 1.5f, sy - 3, 1.8f), hex(0xffffff, 0.6f));
     }
     gloss(r, flesh, cx - 30, cy + 40, 60, 16, 0.3f);
 }
 
-void grapes(Raster& r) {
+void grapes(SdfRaster& r) {
     stem(r, 150, 62, 150, 40, 168, 22, 5);
     leaf(r, 156, 48, 92, 26, 20);
     const float positions[][2] = {{104, 86},  {150, 84},  {196, 86},  {127, 124}, {173, 124},
                                   {82, 122},  {218, 122}, {104, 160}, {150, 162}, {196, 160},
                                   {127, 198}, {173, 198}, {150, 232}};
-    Shape cluster = shapes::circle(positions[0][0], positions[0][1], 27);
+    SdfShape cluster = shapes::circle(positions[0][0], positions[0][1], 27);
     for (const auto& p : positions)
         cluster = cluster | shapes::circle(p[0], p[1], 27);
     r.shadow(cluster.grown(4), 0, 7, 9, 0.45f);
     r.fill(cluster.grown(4.5f), hex(0x1d0630));
     for (const auto& p : positions) {
-        const Shape g = shapes::circle(p[0], p[1], 26);
+        const SdfShape g = shapes::circle(p[0], p[1], 26);
         r.fill(g.grown(1.5f), hex(0x2b0a45));
         r.fill(g, ball(p[0], p[1], 26, hex(0xd9a6ff), hex(0x8a2fd1), hex(0x3a0a66)));
         r.fill(shapes::ellipse(p[0] - 8, p[1] - 10, 7, 4.5f).rotated(-0.5f, p[0] - 8, p[1] - 10),
@@ -120,8 +120,8 @@ void grapes(Raster& r) {
     }
 }
 
-void orange(Raster& r) {
-    const Shape body = shapes::circle(kCx, 140, 100);
+void orange(SdfRaster& r) {
+    const SdfShape body = shapes::circle(kCx, 140, 100);
     sticker(
         r, body,
         [](float x, float y, float) {
@@ -139,15 +139,15 @@ void orange(Raster& r) {
     gloss(r, body, kCx - 34, 92, 44, 26, 0.6f);
 }
 
-void lemon(Raster& r) {
-    Path p;
+void lemon(SdfRaster& r) {
+    SdfPath p;
     p.moveTo(34, 140)
         .cubicTo(50, 128, 60, 70, 150, 62)
         .cubicTo(240, 70, 250, 128, 266, 140)
         .cubicTo(250, 152, 240, 214, 150, 222)
         .cubicTo(60, 214, 50, 152, 34, 140)
         .close();
-    const Shape body = p.shape().rotated(-0.28f, kCx, 142);
+    const SdfShape body = p.shape().rotated(-0.28f, kCx, 142);
     sticker(
         r, body,
         [](float x, float y, float) {
@@ -161,8 +161,8 @@ void lemon(Raster& r) {
     gloss(r, body, kCx - 34, 104, 58, 20, 0.6f);
 }
 
-void apple(Raster& r) {
-    Path p;
+void apple(SdfRaster& r) {
+    SdfPath p;
     p.moveTo(150, 80)
         .cubicTo(185, 52, 258, 60, 256, 138)
         .cubicTo(254, 200, 214, 246, 182, 240)
@@ -171,7 +171,7 @@ void apple(Raster& r) {
         .cubicTo(86, 246, 46, 200, 44, 138)
         .cubicTo(42, 60, 115, 52, 150, 80)
         .close();
-    const Shape body = p.shape();
+    const SdfShape body = p.shape();
     sticker(r, body, ball(150, 150, 110, hex(0xff9a8a), hex(0xd9142a), hex(0x5e0010)),
             hex(0x3a0208), 5, 22);
     stem(r, 150, 84, 146, 50, 160, 26, 5.5f);
@@ -179,8 +179,8 @@ void apple(Raster& r) {
     gloss(r, body, 100, 104, 30, 20, 0.7f);
 }
 
-void bell(Raster& r) {
-    Path p;
+void bell(SdfRaster& r) {
+    SdfPath p;
     p.moveTo(150, 40)
         .cubicTo(92, 40, 84, 100, 80, 150)
         .cubicTo(78, 180, 60, 196, 42, 204)
@@ -188,10 +188,10 @@ void bell(Raster& r) {
         .cubicTo(240, 196, 222, 180, 220, 150)
         .cubicTo(216, 100, 208, 40, 150, 40)
         .close();
-    const Shape body = p.shape();
-    const Shape lip = shapes::box(36, 194, 264, 222, 14);
-    const Shape clapper = shapes::circle(150, 228, 18);
-    const Shape knob = shapes::ring(150, 32, 12, 8);
+    const SdfShape body = p.shape();
+    const SdfShape lip = shapes::box(36, 194, 264, 222, 14);
+    const SdfShape clapper = shapes::circle(150, 228, 18);
+    const SdfShape knob = shapes::ring(150, 32, 12, 8);
     sticker(r, clapper, ball(150, 228, 18, hex(0xfff2b0), hex(0xe0a41c), hex(0x7a4a04)),
             hex(0x3a1f02), 4, 8);
     sticker(r, knob, gold(20, 44), hex(0x3a1f02), 4, 6);
@@ -208,8 +208,8 @@ void bell(Raster& r) {
     sparkle(r, 210, 70, 20);
 }
 
-void seven(Raster& r, const Fonts& fonts) {
-    const Shape seven = fonts.bold.centred("7", 270, kCx + 4, kCy + 6);
+void seven(SdfRaster& r, const Fonts& fonts) {
+    const SdfShape seven = fonts.bold.centred("7", 270, kCx + 4, kCy + 6);
     const Bounds b = seven.bounds();
     r.shadow(seven.grown(14), 0, 9, 10, 0.5f);
     r.fill(seven.grown(14), hex(0x3a0a04));
@@ -224,12 +224,12 @@ void seven(Raster& r, const Fonts& fonts) {
     sparkle(r, 228, 204, 16, 0.8f);
 }
 
-void bar(Raster& r, const Fonts& fonts) {
-    const Shape plate = shapes::box(30, 66, 270, 194, 22);
+void bar(SdfRaster& r, const Fonts& fonts) {
+    const SdfShape plate = shapes::box(30, 66, 270, 194, 22);
     r.shadow(plate, 0, 8, 10, 0.5f);
     r.fill(plate.grown(5), hex(0x1a1004));
     r.fill(plate, bevel(plate, gold(66, 194), 10, 0.6f));
-    const Shape inner = shapes::box(44, 80, 256, 180, 14);
+    const SdfShape inner = shapes::box(44, 80, 256, 180, 14);
     r.fill(inner.grown(2), hex(0x3a2404));
     r.fill(inner,
            vertical(80, 180, {{0, hex(0x3a3a46)}, {0.5f, hex(0x121218)}, {1, hex(0x26262e)}}));
@@ -238,9 +238,9 @@ void bar(Raster& r, const Fonts& fonts) {
     sparkle(r, 252, 72, 16);
 }
 
-void wild(Raster& r, const Fonts& fonts) {
+void wild(SdfRaster& r, const Fonts& fonts) {
     rays(r, kCx, kCy, 128, 14, hex(0xfff2a0, 0.5f));
-    const Shape badge = shapes::box(22, 48, 278, 212, 40);
+    const SdfShape badge = shapes::box(22, 48, 278, 212, 40);
     r.shadow(badge, 0, 8, 10, 0.5f);
     r.fill(badge.grown(6), hex(0x2a0a3a));
     r.fill(badge.grown(3), gold(44, 216));
@@ -262,9 +262,9 @@ void wild(Raster& r, const Fonts& fonts) {
     sparkle(r, 262, 200, 18);
 }
 
-void scatter(Raster& r, const Fonts& fonts) {
+void scatter(SdfRaster& r, const Fonts& fonts) {
     rays(r, kCx, 118, 124, 16, hex(0xffffff, 0.45f), 0.1f);
-    const Shape star = shapes::star(kCx, 118, 5, 112, 52).grown(6);
+    const SdfShape star = shapes::star(kCx, 118, 5, 112, 52).grown(6);
     sticker(r, star,
             radial(kCx, 100, 120, {{0, hex(0xfffbe0)}, {0.5f, hex(0xffd83a)}, {1, hex(0xe08a08)}}),
             hex(0x4a2200), 5, 22);
@@ -276,11 +276,11 @@ void scatter(Raster& r, const Fonts& fonts) {
     sparkle(r, 244, 52, 14);
 }
 
-void jackpot(Raster& r, const Fonts& fonts) {
+void jackpot(SdfRaster& r, const Fonts& fonts) {
     rays(r, kCx, 112, 124, 18, hex(0xffe27a, 0.55f));
     coin(r, kCx, 112, 92);
     // A crown on the coin's face.
-    Path crown;
+    SdfPath crown;
     crown.moveTo(100, 138)
         .lineTo(92, 78)
         .lineTo(124, 104)
@@ -289,7 +289,7 @@ void jackpot(Raster& r, const Fonts& fonts) {
         .lineTo(208, 78)
         .lineTo(200, 138)
         .close();
-    const Shape c = crown.shape() | shapes::box(100, 132, 200, 150, 4);
+    const SdfShape c = crown.shape() | shapes::box(100, 132, 200, 150, 4);
     sticker(r, c,
             vertical(66, 150, {{0, hex(0xff6a6a)}, {0.5f, hex(0xd0102a)}, {1, hex(0x7a0012)}}),
             hex(0x4a0a04), 4, 8, 0.3f);
@@ -305,8 +305,8 @@ void jackpot(Raster& r, const Fonts& fonts) {
 
 }  // namespace
 
-Raster symbol(int id, const Fonts& fonts) {
-    Raster r(kWidth, kHeight);
+SdfRaster symbol(int id, const Fonts& fonts) {
+    SdfRaster r(kWidth, kHeight);
     switch (id) {
         case 1:
             jackpot(r, fonts);

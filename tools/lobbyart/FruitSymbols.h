@@ -6,5 +6,5 @@
 namespace fruit {
 constexpr int kWidth = 300;
 constexpr int kHeight = 260;
-sdfart::Raster symbol(int id, const motifs::Fonts& fonts);
+sdfart::SdfRaster symbol(int id, const motifs::Fonts& fonts);
 }  // namespace fruit

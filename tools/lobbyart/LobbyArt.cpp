@@ -18,20 +18,20 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kW = 600;
 constexpr float kH = 400;
 
-Shape tileShape() {
+SdfShape tileShape() {
     return shapes::box(8, 8, kW - 8, kH - 8, 40);
 }
 
-void tileBackdrop(Raster& r, Rgba inner, Rgba outer, Rgba rayColor) {
-    const Shape card = tileShape();
+void tileBackdrop(SdfRaster& r, Rgba inner, Rgba outer, Rgba rayColor) {
+    const SdfShape card = tileShape();
     r.fill(card.grown(2), hex(0x000000, 0.5f), 6);
     r.setClip(card);
     r.fill(card, radial(kW / 2, kH * 0.4f, kW * 0.65f, {{0, inner}, {1, outer}}));
     rays(r, kW / 2, kH * 0.42f, kW * 0.7f, 20, rayColor);
 }
 
-void tileFinish(Raster& r) {
-    const Shape card = tileShape();
+void tileFinish(SdfRaster& r) {
+    const SdfShape card = tileShape();
     // A darker band at the bottom where the game writes the name.
     r.fill(card,
            vertical(
@@ -43,10 +43,10 @@ void tileFinish(Raster& r) {
     r.fill(card.grown(-6).outline(2), hex(0xffffff, 0.25f));
 }
 
-void felt(Raster& r, float cx, float cy, float rx, float ry, Rgba color) {
-    const Shape rail = shapes::ellipse(cx, cy, rx, ry);
+void felt(SdfRaster& r, float cx, float cy, float rx, float ry, Rgba color) {
+    const SdfShape rail = shapes::ellipse(cx, cy, rx, ry);
     r.fill(rail, radial(cx, cy - ry * 0.5f, rx * 1.2f, {{0, hex(0x8a4a1c)}, {1, hex(0x3a1a06)}}));
-    const Shape cloth = shapes::ellipse(cx, cy, rx - 18, ry - 14);
+    const SdfShape cloth = shapes::ellipse(cx, cy, rx - 18, ry - 14);
     r.fill(cloth, [=](float x, float y, float) {
         const float n = fractalNoise(x / 6, y / 6, 2, 3);
         return shade(sampleStops({{0, shade(color, 1.3f)}, {1, shade(color, 0.6f)}},
@@ -56,7 +56,7 @@ void felt(Raster& r, float cx, float cy, float rx, float ry, Rgba color) {
     r.fill(shapes::ellipse(cx, cy, rx - 40, ry - 32).outline(3), hex(0xffe9a0, 0.35f));
 }
 
-void poker(Raster& r, const Fonts& f) {
+void poker(SdfRaster& r, const Fonts& f) {
     tileBackdrop(r, hex(0x1f9a4a), hex(0x063a1a), hex(0xbfffd0, 0.12f));
     felt(r, 300, 300, 300, 110, hex(0x1a8a3a));
     chipStack(r, 110, 220, 40, 5, hex(0xd0142a));
@@ -69,7 +69,7 @@ void poker(Raster& r, const Fonts& f) {
     tileFinish(r);
 }
 
-void tournament(Raster& r, const Fonts&) {
+void tournament(SdfRaster& r, const Fonts&) {
     tileBackdrop(r, hex(0x3a5ae0), hex(0x0a1248), hex(0xffe9a0, 0.2f));
     for (int i = 0; i < 40; ++i) {
         const float x = 30 + hashUnit(static_cast<uint32_t>(i), 1, 5) * 540;
@@ -86,20 +86,20 @@ void tournament(Raster& r, const Fonts&) {
             const float a = kPi / 2 + s * (0.5f + static_cast<float>(k) * 0.32f);
             const float x = 300 + std::cos(a) * 150 * -1;
             const float y = 170 + std::sin(a) * 120;
-            const Shape leaf = shapes::ellipse(x, y, 12, 26).rotated(a + s * 0.6f, x, y);
+            const SdfShape leaf = shapes::ellipse(x, y, 12, 26).rotated(a + s * 0.6f, x, y);
             sticker(r, leaf, gold(y - 26, y + 26), hex(0x3a1f02), 3, 6, 0.2f);
         }
     }
-    Path cup;
+    SdfPath cup;
     cup.moveTo(220, 70)
         .lineTo(380, 70)
         .cubicTo(380, 170, 340, 210, 300, 214)
         .cubicTo(260, 210, 220, 170, 220, 70)
         .close();
-    const Shape handles = shapes::ring(214, 120, 36, 14) | shapes::ring(386, 120, 36, 14);
-    const Shape stem = shapes::box(288, 210, 312, 260);
-    const Shape base = shapes::box(244, 256, 356, 290, 8) | shapes::box(260, 246, 340, 262, 4);
-    const Shape trophy = (cup.shape() | handles | stem | base) - shapes::box(222, 60, 378, 66);
+    const SdfShape handles = shapes::ring(214, 120, 36, 14) | shapes::ring(386, 120, 36, 14);
+    const SdfShape stem = shapes::box(288, 210, 312, 260);
+    const SdfShape base = shapes::box(244, 256, 356, 290, 8) | shapes::box(260, 246, 340, 262, 4);
+    const SdfShape trophy = (cup.shape() | handles | stem | base) - shapes::box(222, 60, 378, 66);
     sticker(r, trophy,
             linear(220, 0, 380, 0,
                    {{0, hex(0xa8600a)},
@@ -108,7 +108,7 @@ void tournament(Raster& r, const Fonts&) {
                     {0.7f, hex(0xf0b02a)},
                     {1, hex(0x8a4c04)}}),
             hex(0x3a1f02), 5, 12);
-    const Shape star = shapes::star(300, 130, 5, 34, 15);
+    const SdfShape star = shapes::star(300, 130, 5, 34, 15);
     r.fill(star.grown(3), hex(0x8a4c04));
     r.fill(star, vertical(96, 164, {{0, hex(0xfffbe0)}, {1, hex(0xffc83a)}}));
     sparkle(r, 370, 80, 20);
@@ -116,7 +116,7 @@ void tournament(Raster& r, const Fonts&) {
     tileFinish(r);
 }
 
-void machineTile(Raster& r, const Fonts& f, bool fruitMachine) {
+void machineTile(SdfRaster& r, const Fonts& f, bool fruitMachine) {
     if (fruitMachine)
         tileBackdrop(r, hex(0xe0306a), hex(0x4a0624), hex(0xffe0a0, 0.2f));
     else
@@ -125,7 +125,7 @@ void machineTile(Raster& r, const Fonts& f, bool fruitMachine) {
     const int decor[3] = {fruitMachine ? 11 : 12, fruitMachine ? 9 : 7, fruitMachine ? 8 : 10};
     const float spots[3][3] = {{2, 22, 112}, {-2, 190, 126}, {486, 236, 110}};
     for (int i = 0; i < 3; ++i) {
-        const Raster symbol =
+        const SdfRaster symbol =
             fruitMachine ? fruit::symbol(decor[i], f) : ocean::symbol(decor[i], f);
         r.draw(symbol, spots[i][0], spots[i][1], spots[i][2], spots[i][2] * 260 / 300, 0.9f);
     }
@@ -138,11 +138,11 @@ void machineTile(Raster& r, const Fonts& f, bool fruitMachine) {
         }
     }
     // A small cabinet with three reels.
-    const Shape cabinet = shapes::box(120, 36, 480, 290, 30);
+    const SdfShape cabinet = shapes::box(120, 36, 480, 290, 30);
     r.shadow(cabinet, 0, 10, 14, 0.5f);
     r.fill(cabinet.grown(4), hex(0x1a0c02));
     r.fill(cabinet, bevel(cabinet, gold(36, 290), 10, 0.6f));
-    const Shape window = shapes::box(144, 84, 456, 252, 16);
+    const SdfShape window = shapes::box(144, 84, 456, 252, 16);
     r.fill(window.grown(4), hex(0x2a1404));
     r.fill(window,
            vertical(84, 252, {{0, hex(0xd8dce8)}, {0.5f, hex(0xffffff)}, {1, hex(0xc8ccd8)}}));
@@ -151,7 +151,7 @@ void machineTile(Raster& r, const Fonts& f, bool fruitMachine) {
         const float left = 150 + static_cast<float>(i) * 102;
         if (i > 0)
             r.fill(shapes::box(left - 4, 84, left - 1, 252), hex(0x8a8a9a));
-        const Raster symbol = fruitMachine ? fruit::symbol(ids[i], f) : ocean::symbol(ids[i], f);
+        const SdfRaster symbol = fruitMachine ? fruit::symbol(ids[i], f) : ocean::symbol(ids[i], f);
         r.draw(symbol, left, 122, 100, 86.7f);
     }
     r.fill(window, vertical(84, 252,
@@ -162,7 +162,7 @@ void machineTile(Raster& r, const Fonts& f, bool fruitMachine) {
     r.glow(shapes::box(140, 167, 460, 169), hex(0xff2a4a, 0.5f), 6);
     r.fill(shapes::box(140, 167, 460, 169), hex(0xff4a5a, 0.9f));
     // The marquee on top and the lever at the side.
-    const Shape marquee = shapes::box(170, 44, 430, 76, 14);
+    const SdfShape marquee = shapes::box(170, 44, 430, 76, 14);
     r.fill(marquee, vertical(44, 76, {{0, hex(0xff4a6a)}, {1, hex(0x8a0a2a)}}));
     for (int i = 0; i < 9; ++i) {
         const float x = 186 + static_cast<float>(i) * 28.5f;
@@ -180,7 +180,7 @@ void machineTile(Raster& r, const Fonts& f, bool fruitMachine) {
     tileFinish(r);
 }
 
-void blackjack(Raster& r, const Fonts& f) {
+void blackjack(SdfRaster& r, const Fonts& f) {
     tileBackdrop(r, hex(0x1a7ab0), hex(0x04203a), hex(0xcfefff, 0.14f));
     felt(r, 300, 310, 310, 120, hex(0x14607a));
     card(r, f, 240, 160, 140, -0.16f, "A", "♠", false);
@@ -192,7 +192,7 @@ void blackjack(Raster& r, const Fonts& f) {
     tileFinish(r);
 }
 
-void baccarat(Raster& r, const Fonts& f) {
+void baccarat(SdfRaster& r, const Fonts& f) {
     tileBackdrop(r, hex(0xc0203a), hex(0x3a040e), hex(0xffe0a0, 0.16f));
     felt(r, 300, 310, 310, 120, hex(0x8a1020));
     card(r, f, 250, 168, 130, -0.14f, "9", "♥", true);
@@ -205,16 +205,16 @@ void baccarat(Raster& r, const Fonts& f) {
     tileFinish(r);
 }
 
-void mini777(Raster& r, const Fonts& f) {
+void mini777(SdfRaster& r, const Fonts& f) {
     tileBackdrop(r, hex(0xff8a1a), hex(0x5a1a04), hex(0xfff0a0, 0.25f));
     for (int i = 0; i < 3; ++i) {
         const float cx = 160 + static_cast<float>(i) * 140;
-        const Shape reel = shapes::box(cx - 62, 70, cx + 62, 250, 20);
+        const SdfShape reel = shapes::box(cx - 62, 70, cx + 62, 250, 20);
         r.shadow(reel, 0, 8, 12, 0.5f);
         r.fill(reel.grown(6), gold(64, 256));
         r.fill(reel,
                vertical(70, 250, {{0, hex(0xc8ccd8)}, {0.5f, hex(0xffffff)}, {1, hex(0xc8ccd8)}}));
-        const Shape seven = f.bold.centred("7", 150, cx, 160);
+        const SdfShape seven = f.bold.centred("7", 150, cx, 160);
         r.fill(seven.grown(8), hex(0x3a0a04));
         r.fill(seven.grown(5), gold(90, 230));
         r.fill(seven,
@@ -242,28 +242,28 @@ constexpr float kWheelX = 300;
 constexpr float kWheelY = 180;
 constexpr float kWheelRadius = 140;
 
-void wheelDisc(Raster& r, float cx, float cy) {
+void wheelDisc(SdfRaster& r, float cx, float cy) {
     prizeWheel(r, cx, cy, kWheelRadius, 8);
     sticker(r, shapes::circle(cx, cy, 30), gold(cy - 30, cy + 30), hex(0x3a1f02), 4, 8);
     r.fill(shapes::star(cx, cy, 5, 18, 8), hex(0xd0142a));
 }
 
-void wheelPointer(Raster& r, float cx, float top) {
-    const Shape pointer = shapes::triangle(cx - 22, top, cx + 22, top, cx, top + 44);
+void wheelPointer(SdfRaster& r, float cx, float top) {
+    const SdfShape pointer = shapes::triangle(cx - 22, top, cx + 22, top, cx, top + 44);
     sticker(r, pointer, vertical(top, top + 44, {{0, hex(0xff6a6a)}, {1, hex(0xa0081a)}}),
             hex(0x3a0208), 4, 6);
 }
 
-void wheelBackdrop(Raster& r) {
+void wheelBackdrop(SdfRaster& r) {
     tileBackdrop(r, hex(0x8a3ae0), hex(0x1a0648), hex(0xffe9a0, 0.22f));
 }
 
-void wheelSparkles(Raster& r) {
+void wheelSparkles(SdfRaster& r) {
     sparkle(r, 470, 70, 20);
     sparkle(r, 130, 290, 14);
 }
 
-void wheel(Raster& r, const Fonts&) {
+void wheel(SdfRaster& r, const Fonts&) {
     wheelBackdrop(r);
     wheelDisc(r, kWheelX, kWheelY);
     wheelPointer(r, kWheelX, 18);
@@ -271,7 +271,7 @@ void wheel(Raster& r, const Fonts&) {
     tileFinish(r);
 }
 
-void freeCoin(Raster& r, const Fonts&) {
+void freeCoin(SdfRaster& r, const Fonts&) {
     tileBackdrop(r, hex(0x20c070), hex(0x043a20), hex(0xfff0a0, 0.3f));
     r.glow(shapes::circle(300, 140, 90), hex(0xfff0a0, 0.7f), 60);
     for (int i = 0; i < 9; ++i) {
@@ -281,8 +281,8 @@ void freeCoin(Raster& r, const Fonts&) {
              22 + static_cast<float>(i % 3) * 4);
     }
     // An open gift box with its lid tipped back.
-    const Shape box = shapes::box(200, 170, 400, 290, 10);
-    const Shape lid = shapes::box(186, 120, 414, 164, 10).rotated(-0.18f, 200, 160);
+    const SdfShape box = shapes::box(200, 170, 400, 290, 10);
+    const SdfShape lid = shapes::box(186, 120, 414, 164, 10).rotated(-0.18f, 200, 160);
     sticker(r, box, vertical(170, 290, {{0, hex(0xff4a6a)}, {1, hex(0xa00a2a)}}), hex(0x3a0210), 5,
             12);
     r.fill(shapes::box(282, 170, 318, 290), gold(170, 290));
@@ -299,8 +299,8 @@ void freeCoin(Raster& r, const Fonts&) {
 
 }  // namespace
 
-Raster background() {
-    Raster r(2560, 1440);
+SdfRaster background() {
+    SdfRaster r(2560, 1440);
     const float w = 2560;
     const float h = 1440;
     r.fill(shapes::everywhere(w, h),
@@ -330,31 +330,31 @@ Raster background() {
     return r;
 }
 
-Raster wheelLayer(WheelLayer layer) {
+SdfRaster wheelLayer(WheelLayer layer) {
     switch (layer) {
         case WheelLayer::Base: {
-            Raster r(static_cast<int>(kW), static_cast<int>(kH));
+            SdfRaster r(static_cast<int>(kW), static_cast<int>(kH));
             wheelBackdrop(r);
             wheelSparkles(r);
             tileFinish(r);
             return r;
         }
         case WheelLayer::Circle: {
-            Raster r(320, 320);
+            SdfRaster r(320, 320);
             wheelDisc(r, 160, 160);
             return r;
         }
         case WheelLayer::Pointer: {
-            Raster r(64, 64);
+            SdfRaster r(64, 64);
             wheelPointer(r, 32, 8);
             return r;
         }
     }
-    return Raster(1, 1);
+    return SdfRaster(1, 1);
 }
 
-Raster tile(const std::string& name, const Fonts& fonts) {
-    Raster r(static_cast<int>(kW), static_cast<int>(kH));
+SdfRaster tile(const std::string& name, const Fonts& fonts) {
+    SdfRaster r(static_cast<int>(kW), static_cast<int>(kH));
     if (name == "Poker")
         poker(r, fonts);
     else if (name == "Tournament")

@@ -14,9 +14,9 @@ using namespace motifs;
 constexpr float kPi = std::numbers::pi_v<float>;
 }  // namespace
 
-Raster reelWindow777() {
-    Raster r(880, 360);
-    const Shape body = shapes::box(10, 10, 870, 350, 44);
+SdfRaster reelWindow777() {
+    SdfRaster r(880, 360);
+    const SdfShape body = shapes::box(10, 10, 870, 350, 44);
     r.shadow(body, 0, 8, 12, 0.55f);
     r.fill(body.grown(4), hex(0x1a0c02));
     r.fill(body, bevel(body, gold(10, 350), 14, 0.7f));
@@ -24,7 +24,7 @@ Raster reelWindow777() {
     for (int i = 0; i < 3; ++i) {
         // Each cell sits under one 240 x 280 digit.
         const float left = 44 + static_cast<float>(i) * 272;
-        const Shape cell = shapes::box(left, 40, left + 248, 320, 22);
+        const SdfShape cell = shapes::box(left, 40, left + 248, 320, 22);
         r.fill(cell.grown(5), hex(0x3a1f02));
         r.fill(cell,
                vertical(40, 320, {{0, hex(0xb8bcc8)}, {0.5f, hex(0xffffff)}, {1, hex(0xb8bcc8)}}));
@@ -37,7 +37,7 @@ Raster reelWindow777() {
     // A win line across the middle.
     for (const float x : {22.f, 858.f}) {
         const float s = x < 440 ? 1.f : -1.f;
-        const Shape arrow = shapes::triangle(x, 160, x, 200, x + s * 20, 180);
+        const SdfShape arrow = shapes::triangle(x, 160, x, 200, x + s * 20, 180);
         r.fill(arrow.grown(2), hex(0x3a0208));
         r.fill(arrow, hex(0xff3a4a));
     }
@@ -47,10 +47,10 @@ Raster reelWindow777() {
     return r;
 }
 
-Raster digit777(int digit, const Fonts& fonts) {
-    Raster r(240, 280);
+SdfRaster digit777(int digit, const Fonts& fonts) {
+    SdfRaster r(240, 280);
     const std::string text = std::to_string(digit);
-    const Shape glyph = fonts.bold.centred(text, 230, 120, 142);
+    const SdfShape glyph = fonts.bold.centred(text, 230, 120, 142);
     const Bounds b = glyph.bounds();
     const bool seven = digit == 7;
     const Stops face = seven
@@ -65,8 +65,8 @@ Raster digit777(int digit, const Fonts& fonts) {
     return r;
 }
 
-Raster wheelFace() {
-    Raster r(1040, 1040);
+SdfRaster wheelFace() {
+    SdfRaster r(1040, 1040);
     prizeWheel(r, 520, 520, 440, 8);
     // Fine rings so the segments read as lacquered, leaving room for the captions.
     r.fill(shapes::ring(520, 520, 150, 4), hex(0xffe9a0, 0.55f));
@@ -81,16 +81,16 @@ Raster wheelFace() {
     return r;
 }
 
-Raster wheelPointer() {
-    Raster r(160, 200);
-    Path p;
+SdfRaster wheelPointer() {
+    SdfRaster r(160, 200);
+    SdfPath p;
     p.moveTo(80, 190)
         .cubicTo(60, 150, 20, 110, 20, 70)
         .cubicTo(20, 30, 50, 12, 80, 12)
         .cubicTo(110, 12, 140, 30, 140, 70)
         .cubicTo(140, 110, 100, 150, 80, 190)
         .close();
-    const Shape pin = p.shape();
+    const SdfShape pin = p.shape();
     sticker(r, pin,
             vertical(12, 190, {{0, hex(0xff7a7a)}, {0.5f, hex(0xe0142a)}, {1, hex(0x7a0414)}}),
             hex(0x3a0208), 5, 14);
@@ -99,13 +99,13 @@ Raster wheelPointer() {
     return r;
 }
 
-Raster wheelHub() {
-    Raster r(240, 240);
-    const Shape outer = shapes::circle(120, 118, 108);
+SdfRaster wheelHub() {
+    SdfRaster r(240, 240);
+    const SdfShape outer = shapes::circle(120, 118, 108);
     r.shadow(outer, 0, 6, 10, 0.55f);
     r.fill(outer.grown(3), hex(0x1a0c02));
     r.fill(outer, bevel(outer, gold(10, 226), 16, 0.7f));
-    const Shape inner = shapes::circle(120, 118, 82);
+    const SdfShape inner = shapes::circle(120, 118, 82);
     r.fill(inner.grown(4), hex(0x8a4c04));
     r.fill(inner,
            radial(100, 94, 130, {{0, hex(0xff7a7a)}, {0.55f, hex(0xd0142a)}, {1, hex(0x6a0412)}}));

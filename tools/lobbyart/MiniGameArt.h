@@ -6,10 +6,10 @@
 // pointer and hub.
 namespace minigames {
 
-sdfart::Raster reelWindow777();                                  // 880 x 360
-sdfart::Raster digit777(int digit, const motifs::Fonts& fonts);  // 240 x 280
-sdfart::Raster wheelFace();                                      // 1040 x 1040
-sdfart::Raster wheelPointer();                                   // 160 x 200
-sdfart::Raster wheelHub();                                       // 240 x 240
+sdfart::SdfRaster reelWindow777();                                  // 880 x 360
+sdfart::SdfRaster digit777(int digit, const motifs::Fonts& fonts);  // 240 x 280
+sdfart::SdfRaster wheelFace();                                      // 1040 x 1040
+sdfart::SdfRaster wheelPointer();                                   // 160 x 200
+sdfart::SdfRaster wheelHub();                                       // 240 x 240
 
 }  // namespace minigames

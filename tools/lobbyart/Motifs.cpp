@@ -30,8 +30,8 @@ Paint gold(float top, float bottom) {
     return vertical(top, bottom, goldStops());
 }
 
-void sticker(Raster& r, const Shape& shape, const Paint& paint, Rgba outline, float outlineWidth,
-             float bevelWidth, float shadowOpacity) {
+void sticker(SdfRaster& r, const SdfShape& shape, const Paint& paint, Rgba outline,
+             float outlineWidth, float bevelWidth, float shadowOpacity) {
     if (shadowOpacity > 0)
         r.shadow(shape.grown(outlineWidth), 0, outlineWidth + 3, 9, shadowOpacity);
     if (outlineWidth > 0)
@@ -39,8 +39,9 @@ void sticker(Raster& r, const Shape& shape, const Paint& paint, Rgba outline, fl
     r.fill(shape, bevel(shape, paint, bevelWidth, 0.55f));
 }
 
-void gloss(Raster& r, const Shape& within, float cx, float cy, float rx, float ry, float opacity) {
-    const Shape shine = shapes::ellipse(cx, cy, rx, ry) & within.grown(-2);
+void gloss(SdfRaster& r, const SdfShape& within, float cx, float cy, float rx, float ry,
+           float opacity) {
+    const SdfShape shine = shapes::ellipse(cx, cy, rx, ry) & within.grown(-2);
     r.fill(shine,
            vertical(cy - ry, cy + ry,
                     {{0, hex(0xffffff, opacity)},
@@ -49,38 +50,38 @@ void gloss(Raster& r, const Shape& within, float cx, float cy, float rx, float r
            1.5f);
 }
 
-void word(Raster& r, const GlyphOutlines& font, std::string_view text, float size, float cx,
+void word(SdfRaster& r, const GlyphOutlines& font, std::string_view text, float size, float cx,
           float cy, float maxWidth, const Stops& fill, Rgba rimColor, float rimWidth) {
     const float fitted = font.fittingSize(text, size, maxWidth);
-    const Shape letters = font.centred(text, fitted, cx, cy);
+    const SdfShape letters = font.centred(text, fitted, cx, cy);
     const Bounds b = letters.bounds();
     r.shadow(letters.grown(rimWidth), 0, rimWidth * 0.6f + 2, 5, 0.5f);
     r.fill(letters.grown(rimWidth), rimColor);
     r.fill(letters, bevel(letters, vertical(b.top, b.bottom, fill), 4, 0.5f));
 }
 
-void goldWord(Raster& r, const GlyphOutlines& font, std::string_view text, float size, float cx,
+void goldWord(SdfRaster& r, const GlyphOutlines& font, std::string_view text, float size, float cx,
               float cy, float maxWidth, Rgba rimColor, float rimWidth) {
     word(r, font, text, size, cx, cy, maxWidth, goldStops(), rimColor, rimWidth);
 }
 
-void sparkle(Raster& r, float cx, float cy, float size, float opacity) {
+void sparkle(SdfRaster& r, float cx, float cy, float size, float opacity) {
     r.glow(shapes::circle(cx, cy, size * 0.25f), hex(0xfff5c0, 0.7f), size * 0.7f, opacity);
     const float t = size * 0.16f;
-    const Shape star = shapes::polygon({{cx, cy - size},
-                                        {cx + t, cy - t},
-                                        {cx + size, cy},
-                                        {cx + t, cy + t},
-                                        {cx, cy + size},
-                                        {cx - t, cy + t},
-                                        {cx - size, cy},
-                                        {cx - t, cy - t}});
+    const SdfShape star = shapes::polygon({{cx, cy - size},
+                                           {cx + t, cy - t},
+                                           {cx + size, cy},
+                                           {cx + t, cy + t},
+                                           {cx, cy + size},
+                                           {cx - t, cy + t},
+                                           {cx - size, cy},
+                                           {cx - t, cy - t}});
     r.fill(star, hex(0xffffff), 0, opacity);
 }
 
-void rays(Raster& r, float cx, float cy, float radius, int count, Rgba color, float rotation,
+void rays(SdfRaster& r, float cx, float cy, float radius, int count, Rgba color, float rotation,
           float softness) {
-    Shape all = shapes::sector(cx, cy, radius, rotation, rotation + kPi / count);
+    SdfShape all = shapes::sector(cx, cy, radius, rotation, rotation + kPi / count);
     for (int i = 1; i < count; ++i) {
         const float a = rotation + static_cast<float>(i) * 2 * kPi / static_cast<float>(count);
         all = all | shapes::sector(cx, cy, radius, a, a + kPi / static_cast<float>(count));
@@ -92,36 +93,36 @@ void rays(Raster& r, float cx, float cy, float radius, int count, Rgba color, fl
         softness);
 }
 
-void coin(Raster& r, float cx, float cy, float radius) {
-    const Shape face = shapes::circle(cx, cy, radius);
+void coin(SdfRaster& r, float cx, float cy, float radius) {
+    const SdfShape face = shapes::circle(cx, cy, radius);
     r.shadow(face, 0, radius * 0.08f + 1, radius * 0.12f + 1, 0.45f);
     r.fill(face.grown(std::max(1.f, radius * 0.04f)), hex(0x6b3a05));
     r.fill(face, linear(cx - radius, cy - radius, cx + radius, cy + radius,
                         {{0, hex(0xfff1a8)}, {0.45f, hex(0xf7b928)}, {1, hex(0xb86b08)}}));
-    const Shape inner = shapes::circle(cx, cy, radius * 0.78f);
+    const SdfShape inner = shapes::circle(cx, cy, radius * 0.78f);
     r.fill(inner.outline(std::max(1.f, radius * 0.06f)), hex(0xa35e06, 0.8f));
     r.fill(inner, linear(cx + radius, cy + radius, cx - radius, cy - radius,
                          {{0, hex(0xffe27a)}, {0.5f, hex(0xf0a91f)}, {1, hex(0xc97c0c)}}));
-    const Shape mark = shapes::star(cx, cy, 5, radius * 0.5f, radius * 0.22f);
+    const SdfShape mark = shapes::star(cx, cy, 5, radius * 0.5f, radius * 0.22f);
     r.fill(mark.moved(0, radius * 0.04f), hex(0x8a4b04, 0.7f));
     r.fill(mark, vertical(cy - radius * 0.5f, cy + radius * 0.5f,
                           {{0, hex(0xfffbe0)}, {1, hex(0xffc83a)}}));
     gloss(r, face, cx - radius * 0.25f, cy - radius * 0.45f, radius * 0.6f, radius * 0.35f, 0.5f);
 }
 
-void gem(Raster& r, float cx, float cy, float radius, Rgba color) {
-    const Shape outer = shapes::regular(cx, cy, 8, radius, kPi / 8);
+void gem(SdfRaster& r, float cx, float cy, float radius, Rgba color) {
+    const SdfShape outer = shapes::regular(cx, cy, 8, radius, kPi / 8);
     r.shadow(outer, 0, radius * 0.1f, radius * 0.2f, 0.4f);
     r.fill(outer.grown(std::max(1.5f, radius * 0.08f)), shade(color, 0.35f));
     r.fill(outer, radial(cx - radius * 0.3f, cy - radius * 0.3f, radius * 1.6f,
                          {{0, shade(color, 1.6f)}, {0.5f, color}, {1, shade(color, 0.45f)}}));
-    const Shape table = shapes::regular(cx, cy, 8, radius * 0.55f, kPi / 8);
+    const SdfShape table = shapes::regular(cx, cy, 8, radius * 0.55f, kPi / 8);
     r.fill(table, radial(cx - radius * 0.2f, cy - radius * 0.25f, radius,
                          {{0, shade(color, 1.8f)}, {1, shade(color, 1.1f)}}));
     sparkle(r, cx - radius * 0.3f, cy - radius * 0.35f, radius * 0.45f, 0.9f);
 }
 
-void ribbon(Raster& r, float cx, float cy, float width, float height, Rgba color) {
+void ribbon(SdfRaster& r, float cx, float cy, float width, float height, Rgba color) {
     // width covers the folded tails too, so the ribbon stays inside its picture.
     const float tail = height * 0.62f;
     const float hw = width / 2 - tail;
@@ -130,13 +131,13 @@ void ribbon(Raster& r, float cx, float cy, float width, float height, Rgba color
     const Rgba dark = shade(color, 0.5f);
     const float x0 = cx - hw - tail;
     const float x1 = cx - hw + tail * 0.7f;
-    const Shape leftTail = shapes::polygon({{x0, cy - hh + drop},
-                                            {x1, cy - hh + drop},
-                                            {x1, cy + hh + drop},
-                                            {x0, cy + hh + drop},
-                                            {x0 + tail * 0.45f, cy + drop}});
-    const Shape band = shapes::box(cx - hw, cy - hh, cx + hw, cy + hh, height * 0.12f);
-    for (const Shape& t : {leftTail, leftTail.mirrored(cx)}) {
+    const SdfShape leftTail = shapes::polygon({{x0, cy - hh + drop},
+                                               {x1, cy - hh + drop},
+                                               {x1, cy + hh + drop},
+                                               {x0, cy + hh + drop},
+                                               {x0 + tail * 0.45f, cy + drop}});
+    const SdfShape band = shapes::box(cx - hw, cy - hh, cx + hw, cy + hh, height * 0.12f);
+    for (const SdfShape& t : {leftTail, leftTail.mirrored(cx)}) {
         r.shadow(t, 0, 3, 5, 0.35f);
         r.fill(t.grown(2.5f), hex(0x2a0a04));
         r.fill(t, vertical(cy - hh + drop, cy + hh + drop, {{0, dark}, {1, shade(dark, 0.75f)}}));
@@ -151,26 +152,26 @@ void ribbon(Raster& r, float cx, float cy, float width, float height, Rgba color
            hex(0xffffff, 0.35f));
 }
 
-void chip(Raster& r, float cx, float cy, float radius, Rgba color) {
-    const Shape face = shapes::circle(cx, cy, radius);
+void chip(SdfRaster& r, float cx, float cy, float radius, Rgba color) {
+    const SdfShape face = shapes::circle(cx, cy, radius);
     r.shadow(face, 0, radius * 0.08f, radius * 0.15f, 0.5f);
     r.fill(face.grown(std::max(1.5f, radius * 0.05f)), shade(color, 0.3f));
     r.fill(face, radial(cx - radius * 0.3f, cy - radius * 0.3f, radius * 1.6f,
                         {{0, shade(color, 1.3f)}, {0.6f, color}, {1, shade(color, 0.6f)}}));
     for (int i = 0; i < 6; ++i) {
         const float a = static_cast<float>(i) * kPi / 3;
-        const Shape stripe = shapes::sector(cx, cy, radius * 0.98f, a - 0.17f, a + 0.17f) -
-                             shapes::circle(cx, cy, radius * 0.74f);
+        const SdfShape stripe = shapes::sector(cx, cy, radius * 0.98f, a - 0.17f, a + 0.17f) -
+                                shapes::circle(cx, cy, radius * 0.74f);
         r.fill(stripe, hex(0xf4f4f4));
     }
-    const Shape inner = shapes::circle(cx, cy, radius * 0.6f);
+    const SdfShape inner = shapes::circle(cx, cy, radius * 0.6f);
     r.fill(inner.outline(std::max(1.f, radius * 0.05f)), hex(0xffffff, 0.85f));
     r.fill(inner, radial(cx, cy - radius * 0.2f, radius,
                          {{0, shade(color, 1.25f)}, {1, shade(color, 0.8f)}}));
     gloss(r, face, cx - radius * 0.2f, cy - radius * 0.5f, radius * 0.55f, radius * 0.3f, 0.35f);
 }
 
-void chipStack(Raster& r, float cx, float top, float radius, int count, Rgba color) {
+void chipStack(SdfRaster& r, float cx, float top, float radius, int count, Rgba color) {
     const float thickness = radius * 0.2f;
     const float squash = 0.42f;
     r.shadow(
@@ -178,8 +179,8 @@ void chipStack(Raster& r, float cx, float top, float radius, int count, Rgba col
         0, 4, 8, 0.5f);
     for (int i = count - 1; i >= 0; --i) {
         const float y = top + static_cast<float>(i) * thickness;
-        const Shape side = shapes::box(cx - radius, y, cx + radius, y + thickness) |
-                           shapes::ellipse(cx, y + thickness, radius, radius * squash);
+        const SdfShape side = shapes::box(cx - radius, y, cx + radius, y + thickness) |
+                              shapes::ellipse(cx, y + thickness, radius, radius * squash);
         r.fill(side.grown(1.5f), shade(color, 0.3f));
         r.fill(side, [=](float x, float, float) {
             const float stripe =
@@ -188,7 +189,7 @@ void chipStack(Raster& r, float cx, float top, float radius, int count, Rgba col
             return mix(shade(color, 0.8f), hex(0xf0f0f0), stripe);
         });
     }
-    const Shape topFace = shapes::ellipse(cx, top, radius, radius * squash);
+    const SdfShape topFace = shapes::ellipse(cx, top, radius, radius * squash);
     r.fill(topFace.grown(1.5f), shade(color, 0.3f));
     r.fill(topFace, radial(cx - radius * 0.3f, top - radius * 0.2f, radius * 1.5f,
                            {{0, shade(color, 1.35f)}, {1, shade(color, 0.85f)}}));
@@ -196,13 +197,13 @@ void chipStack(Raster& r, float cx, float top, float radius, int count, Rgba col
            hex(0xffffff, 0.8f));
 }
 
-void card(Raster& r, const Fonts& fonts, float cx, float cy, float width, float angle,
+void card(SdfRaster& r, const Fonts& fonts, float cx, float cy, float width, float angle,
           std::string_view rank, std::string_view suit, bool red) {
     const float height = width * 1.4f;
     const Rgba ink = red ? hex(0xd0142a) : hex(0x14141c);
-    const Shape body = shapes::box(cx - width / 2, cy - height / 2, cx + width / 2, cy + height / 2,
-                                   width * 0.08f);
-    const auto turn = [&](const Shape& s) { return s.rotated(angle, cx, cy); };
+    const SdfShape body = shapes::box(cx - width / 2, cy - height / 2, cx + width / 2,
+                                      cy + height / 2, width * 0.08f);
+    const auto turn = [&](const SdfShape& s) { return s.rotated(angle, cx, cy); };
     r.shadow(turn(body), 4, 8, 10, 0.45f);
     r.fill(turn(body.grown(1.5f)), hex(0x5a5a66));
     r.fill(turn(body),
@@ -215,9 +216,9 @@ void card(Raster& r, const Fonts& fonts, float cx, float cy, float width, float 
            ink);
 }
 
-void prizeWheel(Raster& r, float cx, float cy, float radius, int segments) {
+void prizeWheel(SdfRaster& r, float cx, float cy, float radius, int segments) {
     const float rimWidth = radius * 0.11f;
-    const Shape rim = shapes::circle(cx, cy, radius + rimWidth);
+    const SdfShape rim = shapes::circle(cx, cy, radius + rimWidth);
     r.shadow(rim, 0, radius * 0.06f, radius * 0.1f, 0.55f);
     r.fill(rim.grown(std::max(1.5f, radius * 0.02f)), hex(0x1a0c02));
     r.fill(rim, bevel(rim, gold(cy - radius, cy + radius), rimWidth * 0.7f, 0.6f));
@@ -227,7 +228,7 @@ void prizeWheel(Raster& r, float cx, float cy, float radius, int segments) {
     for (int i = 0; i < segments; ++i) {
         const float a0 = static_cast<float>(i) * step - kPi / 2 - step / 2;
         const Rgba c = colors[i % 8];
-        const Shape segment = shapes::sector(cx, cy, radius, a0, a0 + step);
+        const SdfShape segment = shapes::sector(cx, cy, radius, a0, a0 + step);
         r.fill(segment,
                radial(cx, cy, radius, {{0, shade(c, 1.45f)}, {0.55f, c}, {1, shade(c, 0.7f)}}));
         const float ex = cx + std::cos(a0) * radius;
@@ -250,7 +251,7 @@ void prizeWheel(Raster& r, float cx, float cy, float radius, int segments) {
            radial(cx, cy, radius, {{0.7f, hex(0x000000, 0)}, {1, hex(0x000000, 0.25f)}}));
 }
 
-Shape tube(const std::vector<Point>& spine, float r0, float r1) {
+SdfShape tube(const std::vector<Point>& spine, float r0, float r1) {
     struct Disc {
         float x, y, r;
     };
@@ -265,7 +266,7 @@ Shape tube(const std::vector<Point>& spine, float r0, float r1) {
             {spine[i].x - radius, spine[i].y - radius, spine[i].x + radius, spine[i].y + radius});
     }
     // Segments between the discs, so the tube has no beads.
-    return Shape(
+    return SdfShape(
         [discs](float x, float y) {
             float best = 1e9f;
             for (size_t i = 0; i + 1 < discs.size(); ++i) {

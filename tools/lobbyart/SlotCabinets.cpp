@@ -25,11 +25,11 @@ Theme themeOf(Machine machine) {
     return {hex(0x021a3a), hex(0x0a4a8a), hex(0x3fd8ff), hex(0x7affe0)};
 }
 
-Shape whole(const Raster& r) {
+SdfShape whole(const SdfRaster& r) {
     return shapes::everywhere(static_cast<float>(r.width()), static_cast<float>(r.height()));
 }
 
-void bulbs(Raster& r, const std::vector<Point>& points, float radius, Rgba color) {
+void bulbs(SdfRaster& r, const std::vector<Point>& points, float radius, Rgba color) {
     for (size_t i = 0; i < points.size(); ++i) {
         const Point p = points[i];
         const bool lit = i % 2 == 0;
@@ -43,7 +43,7 @@ void bulbs(Raster& r, const std::vector<Point>& points, float radius, Rgba color
     }
 }
 
-void fruitBackground(Raster& r) {
+void fruitBackground(SdfRaster& r) {
     const float w = 2560;
     const float h = 1440;
     r.fill(whole(r), radial(w / 2, h * 0.42f, w * 0.62f,
@@ -91,20 +91,20 @@ void fruitBackground(Raster& r) {
            radial(w / 2, h / 2, w * 0.75f, {{0.55f, hex(0x000000, 0)}, {1, hex(0x000000, 0.55f)}}));
 }
 
-void seaweed(Raster& r, float x, float bottom, float height, float sway, uint32_t seed) {
+void seaweed(SdfRaster& r, float x, float bottom, float height, float sway, uint32_t seed) {
     std::vector<Point> spine;
     for (int i = 0; i <= 30; ++i) {
         const float t = static_cast<float>(i) / 30;
         spine.push_back(
             {x + std::sin(t * 5 + static_cast<float>(seed)) * sway * t, bottom - t * height});
     }
-    const Shape blade = tube(spine, 26, 6);
+    const SdfShape blade = tube(spine, 26, 6);
     r.fill(blade.grown(4), hex(0x02200e, 0.9f));
     r.fill(blade, linear(x - 30, 0, x + 30, 0,
                          {{0, hex(0x1a6a2a)}, {0.5f, hex(0x3fb84a)}, {1, hex(0x135a20)}}));
 }
 
-void oceanBackground(Raster& r) {
+void oceanBackground(SdfRaster& r) {
     const float w = 2560;
     const float h = 1440;
     r.fill(whole(r),
@@ -113,7 +113,7 @@ void oceanBackground(Raster& r) {
     for (int i = 0; i < 9; ++i) {
         const float x =
             200 + static_cast<float>(i) * 280 + hashUnit(static_cast<uint32_t>(i), 1, 3) * 120;
-        const Shape shaft =
+        const SdfShape shaft =
             shapes::polygon({{x - 40, -10}, {x + 60, -10}, {x + 360, h}, {x + 80, h}});
         r.fill(shaft, vertical(0, h, {{0, hex(0xcff8ff, 0.22f)}, {1, hex(0xcff8ff, 0)}}), 30);
     }
@@ -124,7 +124,7 @@ void oceanBackground(Raster& r) {
         return hex(0xe8fdff, line * 0.14f * (1 - y / 360));
     });
     // Sand and rocks.
-    Path sand;
+    SdfPath sand;
     sand.moveTo(0, h - 210);
     for (int i = 0; i <= 8; ++i)
         sand.quadTo(static_cast<float>(i) * 320 + 160, h - 250 + (i % 2) * 60,
@@ -147,7 +147,7 @@ void oceanBackground(Raster& r) {
                                               std::tuple{2200.f, 1230.f, 170.f, hex(0xff9a3a)},
                                               std::tuple{2420.f, 1210.f, 120.f, hex(0xc05ad8)},
                                               std::tuple{150.f, 1220.f, 110.f, hex(0xffd24a)}}) {
-        Shape coral = shapes::circle(x, y, radius * 0.3f);
+        SdfShape coral = shapes::circle(x, y, radius * 0.3f);
         for (int k = 0; k < 5; ++k) {
             const float a = -kPi / 2 + (static_cast<float>(k) - 2) * 0.42f;
             const Point tip{x + std::cos(a) * radius, y + std::sin(a) * radius};
@@ -184,14 +184,14 @@ constexpr float kFrameH = 860;
 constexpr float kWindowLeft = 44;
 constexpr float kWindowTop = 40;
 
-Shape windowShape() {
+SdfShape windowShape() {
     return shapes::box(kWindowLeft, kWindowTop, kFrameW - kWindowLeft, kFrameH - kWindowTop, 18);
 }
 
 }  // namespace
 
-Raster background(Machine machine) {
-    Raster r(2560, 1440);
+SdfRaster background(Machine machine) {
+    SdfRaster r(2560, 1440);
     if (machine == Machine::Fruit)
         fruitBackground(r);
     else
@@ -199,18 +199,18 @@ Raster background(Machine machine) {
     return r;
 }
 
-Raster frame(Machine machine) {
+SdfRaster frame(Machine machine) {
     const Theme theme = themeOf(machine);
-    Raster r(static_cast<int>(kFrameW), static_cast<int>(kFrameH));
-    const Shape outer = shapes::box(6, 4, kFrameW - 6, kFrameH - 8, 44);
-    const Shape border = outer - windowShape();
+    SdfRaster r(static_cast<int>(kFrameW), static_cast<int>(kFrameH));
+    const SdfShape outer = shapes::box(6, 4, kFrameW - 6, kFrameH - 8, 44);
+    const SdfShape border = outer - windowShape();
     r.shadow(border, 0, 8, 12, 0.6f);
     r.fill(border.grown(3), hex(0x1a0c02));
     r.fill(border, bevel(border, gold(0, kFrameH), 14, 0.7f));
-    const Shape groove = shapes::box(22, 20, kFrameW - 22, kFrameH - 22, 32).outline(6) & border;
+    const SdfShape groove = shapes::box(22, 20, kFrameW - 22, kFrameH - 22, 32).outline(6) & border;
     r.fill(groove, withAlpha(shade(theme.deep, 0.8f), 0.45f));
     // Inner lip in the machine's colour.
-    const Shape lip = windowShape().grown(7) - windowShape();
+    const SdfShape lip = windowShape().grown(7) - windowShape();
     r.fill(lip, vertical(kWindowTop, kFrameH - kWindowTop, {{0, theme.light}, {1, theme.mid}}));
     // Rivets and corner jewels.
     for (int i = 0; i < 16; ++i) {
@@ -225,7 +225,7 @@ Raster frame(Machine machine) {
           std::pair{kFrameW - 34, kFrameH - 34}})
         gem(r, x, y, 22, machine == Machine::Fruit ? hex(0xe0203a) : hex(0x2ad0ff));
     // A soft inner shadow over the reels' edges.
-    const Shape window = windowShape();
+    const SdfShape window = windowShape();
     r.fill(window, [window](float x, float y, float) {
         const float depth = -window.distance(x, y);
         const float t = 1 - std::clamp(depth / 34.f, 0.f, 1.f);
@@ -234,10 +234,10 @@ Raster frame(Machine machine) {
     return r;
 }
 
-Raster reelWindow(Machine machine) {
+SdfRaster reelWindow(Machine machine) {
     const Theme theme = themeOf(machine);
-    Raster r(static_cast<int>(kFrameW), static_cast<int>(kFrameH));
-    const Shape window = windowShape().grown(4);
+    SdfRaster r(static_cast<int>(kFrameW), static_cast<int>(kFrameH));
+    const SdfShape window = windowShape().grown(4);
     r.fill(window, vertical(kWindowTop, kFrameH - kWindowTop,
                             {{0, shade(theme.deep, 0.7f)},
                              {0.5f, shade(theme.mid, 0.55f)},
@@ -245,8 +245,8 @@ Raster reelWindow(Machine machine) {
     const float columnWidth = (kFrameW - 2 * kWindowLeft) / 5;
     for (int c = 0; c < 5; ++c) {
         const float left = kWindowLeft + static_cast<float>(c) * columnWidth;
-        const Shape column = shapes::box(left + 6, kWindowTop + 6, left + columnWidth - 6,
-                                         kFrameH - kWindowTop - 6, 12);
+        const SdfShape column = shapes::box(left + 6, kWindowTop + 6, left + columnWidth - 6,
+                                            kFrameH - kWindowTop - 6, 12);
         r.fill(column, linear(left, 0, left + columnWidth, 0,
                               {{0, hex(0xffffff, 0.02f)},
                                {0.5f, hex(0xffffff, 0.16f)},
@@ -267,8 +267,8 @@ Raster reelWindow(Machine machine) {
     return r;
 }
 
-Raster plate(Plate kind) {
-    Raster r(1200, 720);
+SdfRaster plate(Plate kind) {
+    SdfRaster r(1200, 720);
     struct Look {
         Rgba top, bottom, glow;
         int rays;
@@ -291,7 +291,7 @@ Raster plate(Plate kind) {
     if (look.rays > 0)
         rays(r, 600, 380, 360, look.rays, withAlpha(look.glow, 0.4f));
     r.glow(shapes::box(120, 130, 1080, 620, 80), withAlpha(look.glow, 0.5f), 50);
-    const Shape body = shapes::box(96, 130, 1104, 640, 64);
+    const SdfShape body = shapes::box(96, 130, 1104, 640, 64);
     r.shadow(body.grown(14), 0, 14, 24, 0.6f);
     r.fill(body.grown(18), hex(0x1a0c02));
     r.fill(body.grown(14), bevel(body.grown(14), gold(110, 660), 12, 0.7f));
@@ -300,12 +300,12 @@ Raster plate(Plate kind) {
     r.fill(body, radial(600, 220, 700, {{0, hex(0xffffff, 0.22f)}, {0.6f, hex(0xffffff, 0)}}));
     r.fill(body.grown(-14).outline(3), hex(0xffffff, 0.22f));
     // Title band at the top and a well for the amount.
-    const Shape band = shapes::box(200, 170, 1000, 290, 40);
+    const SdfShape band = shapes::box(200, 170, 1000, 290, 40);
     r.fill(band.grown(4), hex(0x000000, 0.3f));
     r.fill(band,
            vertical(170, 290, {{0, shade(look.bottom, 0.7f)}, {1, shade(look.bottom, 0.45f)}}));
     r.fill(band.grown(-6).outline(2), withAlpha(look.glow, 0.35f));
-    const Shape well = shapes::box(170, 350, 1030, 540, 50);
+    const SdfShape well = shapes::box(170, 350, 1030, 540, 50);
     r.fill(well.grown(8), hex(0x1a0c02));
     r.fill(well.grown(6), bevel(well.grown(6), gold(340, 550), 5, 0.6f));
     r.fill(well,
@@ -313,13 +313,13 @@ Raster plate(Plate kind) {
     r.fill(shapes::box(190, 360, 1010, 400, 20), hex(0xffffff, 0.06f));
     gloss(r, body, 600, 150, 440, 30, 0.35f);
     // A crest over the top edge.
-    const Shape crest = shapes::ellipse(600, 126, 120, 46) | shapes::circle(470, 130, 22) |
-                        shapes::circle(730, 130, 22);
+    const SdfShape crest = shapes::ellipse(600, 126, 120, 46) | shapes::circle(470, 130, 22) |
+                           shapes::circle(730, 130, 22);
     r.shadow(crest, 0, 6, 10, 0.5f);
     r.fill(crest.grown(4), hex(0x1a0c02));
     r.fill(crest, bevel(crest, gold(70, 172), 8, 0.6f));
     if (kind == Plate::Jackpot) {
-        Path crown;
+        SdfPath crown;
         crown.moveTo(548, 146)
             .lineTo(540, 92)
             .lineTo(568, 116)
@@ -344,7 +344,7 @@ Raster plate(Plate kind) {
     if (kind == Plate::FreeSpin) {
         for (const auto& [x, y, s] :
              {std::tuple{120.f, 130.f, 60.f}, std::tuple{1080.f, 130.f, 60.f}}) {
-            const Shape star = shapes::star(x, y, 5, s, s * 0.45f);
+            const SdfShape star = shapes::star(x, y, 5, s, s * 0.45f);
             sticker(r, star, gold(y - s, y + s), hex(0x3a1f02), 4, 10);
         }
     }
@@ -354,9 +354,9 @@ Raster plate(Plate kind) {
     return r;
 }
 
-Raster paytablePanel() {
-    Raster r(2000, 1200);
-    const Shape body = shapes::box(20, 20, 1980, 1180, 60);
+SdfRaster paytablePanel() {
+    SdfRaster r(2000, 1200);
+    const SdfShape body = shapes::box(20, 20, 1980, 1180, 60);
     r.shadow(body, 0, 10, 18, 0.6f);
     r.fill(body.grown(6), hex(0x1a0c02));
     r.fill(body.grown(2), bevel(body.grown(2), gold(20, 1180), 10, 0.7f));
@@ -365,11 +365,11 @@ Raster paytablePanel() {
         const float n = fractalNoise(x / 90, y / 90, 3, 17);
         return hex(0xffffff, 0.04f * n);
     });
-    const Shape header = shapes::box(60, 50, 1940, 170, 36);
+    const SdfShape header = shapes::box(60, 50, 1940, 170, 36);
     r.fill(header, vertical(50, 170, {{0, hex(0x5a2aa0)}, {1, hex(0x2a0a5a)}}));
     r.fill(header.outline(4), gold(50, 170));
     gloss(r, header, 1000, 70, 860, 24, 0.3f);
-    const Shape content = shapes::box(60, 200, 1940, 1140, 30);
+    const SdfShape content = shapes::box(60, 200, 1940, 1140, 30);
     r.fill(content, hex(0x000000, 0.3f));
     r.fill(content.outline(3), hex(0xffd24a, 0.5f));
     return r;

@@ -18,7 +18,7 @@
 
 namespace {
 
-using sdfart::Raster;
+using sdfart::SdfRaster;
 
 int usage() {
     std::fprintf(stderr,
@@ -33,7 +33,7 @@ std::string contents(const std::filesystem::path& file) {
 
 // Saves the picture where it belongs, or in check mode beside the scratch file and
 // compares it with the committed one.
-bool deliver(const Raster& raster, const std::filesystem::path& file, bool check) {
+bool deliver(const SdfRaster& raster, const std::filesystem::path& file, bool check) {
     if (!check) {
         std::filesystem::create_directories(file.parent_path());
         if (!raster.savePng(file)) {
@@ -55,17 +55,17 @@ bool deliver(const Raster& raster, const std::filesystem::path& file, bool check
     return same;
 }
 
-Raster contactSheet(const std::vector<Raster>& pictures) {
+SdfRaster contactSheet(const std::vector<SdfRaster>& pictures) {
     constexpr int kCell = 280;
     const int columns = 8;
     const int rows = static_cast<int>((pictures.size() + columns - 1) / columns);
-    Raster sheet(columns * kCell, std::max(1, rows) * kCell);
+    SdfRaster sheet(columns * kCell, std::max(1, rows) * kCell);
     sheet.fill(sdfart::shapes::everywhere(static_cast<float>(sheet.width()),
                                           static_cast<float>(sheet.height())),
                sdfart::vertical(0, static_cast<float>(sheet.height()),
                                 {{0, sdfart::hex(0x3a4658)}, {1, sdfart::hex(0x1c222c)}}));
     for (size_t i = 0; i < pictures.size(); ++i) {
-        const Raster& p = pictures[i];
+        const SdfRaster& p = pictures[i];
         const float scale = std::min(1.f, static_cast<float>(kCell - 16) /
                                               static_cast<float>(std::max(p.width(), p.height())));
         const float w = static_cast<float>(p.width()) * scale;
@@ -108,12 +108,12 @@ int main(int argc, char** argv) {
     for (auto group : {slotPictures, lobbyPictures, economyPictures, miniGamePictures})
         for (Picture& p : group())
             all.push_back(std::move(p));
-    std::vector<Raster> drawn;
+    std::vector<SdfRaster> drawn;
     int failures = 0;
     for (const Picture& picture : all) {
         if (!only.empty() && picture.path.find(only) == std::string::npos)
             continue;
-        const Raster raster = picture.draw(fonts);
+        const SdfRaster raster = picture.draw(fonts);
         if (!deliver(raster, root / picture.path, check))
             ++failures;
         if (!sheetFile.empty())
