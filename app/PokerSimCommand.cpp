@@ -1,6 +1,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -34,6 +35,11 @@ std::optional<std::int64_t> wholeNumber(const std::string& text, std::int64_t mi
         return std::nullopt;
     }
     return value;
+}
+
+// Processor time of this process: the hands' cost on one core, whatever else the machine runs.
+double cpuSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
 std::int64_t unixSecondsNow() {
@@ -105,12 +111,14 @@ int runPokerSimCommand(const std::vector<std::string>& args) {
     }
 
     const auto started = std::chrono::steady_clock::now();
+    const double cpuStarted = cpuSeconds();
     const PokerSimulation::Summary summary = simulation.run();
     if (history.is_open()) {
         history.close();
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double cpu = cpuSeconds() - cpuStarted;
     if (!historyPath.empty() && history.fail()) {
         std::cerr << "casino poker-sim: writing " << historyPath << " failed" << std::endl;
         return 1;
@@ -126,7 +134,8 @@ int runPokerSimCommand(const std::vector<std::string>& args) {
         {"walletEnd", summary.walletEnd},
         {"playerLeft", summary.playerLeft},
         {"seconds", seconds},
-        {"handsPerSecond", seconds > 0 ? summary.handsPlayed / seconds : 0.0},
+        {"cpuSeconds", cpu},
+        {"handsPerSecond", cpu > 0 ? summary.handsPlayed / cpu : 0.0},
     };
     std::cout << report.dump() << std::endl;
     return 0;

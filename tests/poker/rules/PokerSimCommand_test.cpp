@@ -39,6 +39,7 @@ TEST(PokerSimCommand, PrintsOneJsonLineAndWritesEveryHand) {
     auto first = report;
     for (auto* each : {&again, &first}) {
         each->erase("seconds");
+        each->erase("cpuSeconds");
         each->erase("handsPerSecond");
     }
     EXPECT_EQ(again, first);
