@@ -135,20 +135,19 @@ void DesktopPurchaseStore::fail(const std::string& productId, PurchaseFailureRea
 }
 
 std::string DesktopPurchaseStore::recordPayment(const std::string& productId) {
+    std::optional<nlohmann::json> list = storedList();
+    if (!list)
+        return {};  // writing over it would lose what it holds
     std::int64_t number = store_.getInt(kNextTransactionKey, 1);
     if (!store_.setInt(kNextTransactionKey, number + 1))
         return {};
     std::string transaction = "sandbox-" + std::to_string(number);
-    bool readable = true;
-    std::vector<Pending> list = pending(&readable);
-    if (!readable)
-        return {};  // writing over it would lose what it holds
-    list.push_back({transaction, productId});
-    savePending(list);
-    std::vector<Pending> saved = pending();
-    bool kept = std::any_of(saved.begin(), saved.end(),
-                            [&](const Pending& p) { return p.transaction == transaction; });
-    return kept ? transaction : std::string();
+    list->push_back({{"transaction", transaction}, {"product", productId}});
+    if (!store_.setString(kPendingKey, list->dump())) {
+        Log::error("Sandbox store: the payment could not be recorded; it is not taken");
+        return {};
+    }
+    return transaction;
 }
 
 void DesktopPurchaseStore::deliver(const Pending& purchase) {
@@ -166,48 +165,53 @@ void DesktopPurchaseStore::deliver(const Pending& purchase) {
 }
 
 void DesktopPurchaseStore::confirmPendingPurchase(const std::string& transactionId) {
-    std::vector<Pending> list = pending();
-    auto end = std::remove_if(list.begin(), list.end(),
-                              [&](const Pending& p) { return p.transaction == transactionId; });
-    if (end == list.end())
+    std::optional<nlohmann::json> list = storedList();
+    if (!list)
         return;
-    list.erase(end, list.end());
-    savePending(list);
+    nlohmann::json kept = nlohmann::json::array();
+    for (nlohmann::json& entry : *list) {
+        std::optional<Pending> purchase = readEntry(entry);
+        if (!purchase || purchase->transaction != transactionId)
+            kept.push_back(std::move(entry));
+    }
+    if (kept.size() != list->size() && !store_.setString(kPendingKey, kept.dump()))
+        Log::error("Sandbox store: purchase {} could not be marked granted", transactionId);
 }
 
-std::vector<DesktopPurchaseStore::Pending> DesktopPurchaseStore::pending(bool* readable) const {
-    std::vector<Pending> list;
-    if (readable)
-        *readable = true;
+std::optional<nlohmann::json> DesktopPurchaseStore::storedList() const {
     if (!store_.has(kPendingKey))
-        return list;
+        return nlohmann::json::array();
     std::string why;
     std::optional<nlohmann::json> json = JsonText::parse(store_.getString(kPendingKey), why);
     if (!json || !json->is_array()) {
         Log::error("Sandbox store: {} cannot be read ({}); it is kept as it is", kPendingKey,
                    json ? "not a list" : why);
-        if (readable)
-            *readable = false;
-        return list;
+        return std::nullopt;
     }
-    for (const nlohmann::json& entry : *json) {
-        auto transaction = entry.is_object() ? entry.find("transaction") : entry.end();
-        auto product = entry.is_object() ? entry.find("product") : entry.end();
-        if (transaction == entry.end() || product == entry.end() || !transaction->is_string() ||
-            !product->is_string()) {
-            Log::error("Sandbox store: a pending purchase {} is not readable",
-                       JsonText::excerpt(entry));
-            continue;
-        }
-        list.push_back({transaction->get<std::string>(), product->get<std::string>()});
-    }
-    return list;
+    return json;
 }
 
-void DesktopPurchaseStore::savePending(const std::vector<Pending>& list) {
-    nlohmann::json json = nlohmann::json::array();
-    for (const Pending& purchase : list)
-        json.push_back({{"transaction", purchase.transaction}, {"product", purchase.product}});
-    if (!store_.setString(kPendingKey, json.dump()))
-        Log::error("Sandbox store: the pending purchases could not be saved");
+std::optional<DesktopPurchaseStore::Pending> DesktopPurchaseStore::readEntry(
+    const nlohmann::json& entry) {
+    auto transaction = entry.is_object() ? entry.find("transaction") : entry.end();
+    auto product = entry.is_object() ? entry.find("product") : entry.end();
+    if (transaction == entry.end() || product == entry.end() || !transaction->is_string() ||
+        !product->is_string())
+        return std::nullopt;
+    return Pending{transaction->get<std::string>(), product->get<std::string>()};
+}
+
+std::vector<DesktopPurchaseStore::Pending> DesktopPurchaseStore::pending() const {
+    std::vector<Pending> list;
+    std::optional<nlohmann::json> stored = storedList();
+    if (!stored)
+        return list;
+    for (const nlohmann::json& entry : *stored) {
+        if (std::optional<Pending> purchase = readEntry(entry))
+            list.push_back(std::move(*purchase));
+        else
+            Log::error("Sandbox store: a pending purchase {} is not readable; it is kept",
+                       JsonText::excerpt(entry));
+    }
+    return list;
 }

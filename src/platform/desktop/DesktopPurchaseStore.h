@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Ref.h"
 #include "platform/desktop/DesktopStoreSettings.h"
@@ -46,9 +49,9 @@ class DesktopPurchaseStore : public PurchaseService,
         std::string transaction;
         std::string product;
     };
-    // What the key-value store holds as paid and not yet granted; readable, when given,
-    // tells whether the stored list could be read at all.
-    std::vector<Pending> pending(bool* readable = nullptr) const;
+    // What the key-value store holds as paid and not yet granted (entries it cannot
+    // read are left in the store as they are, and out of this list).
+    std::vector<Pending> pending() const;
 
   private:
     void later(std::function<void()> work);
@@ -57,7 +60,9 @@ class DesktopPurchaseStore : public PurchaseService,
     void fail(const std::string& productId, PurchaseFailureReason reason);
     std::string recordPayment(const std::string& productId);
     void deliver(const Pending& purchase);
-    void savePending(const std::vector<Pending>& list);
+    // The stored list as it is; none when it cannot be read.
+    std::optional<nlohmann::json> storedList() const;
+    static std::optional<Pending> readEntry(const nlohmann::json& entry);
     const PurchaseProduct* find(const std::string& productId) const;
 
     KeyValueStore& store_;

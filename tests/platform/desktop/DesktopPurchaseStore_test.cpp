@@ -251,4 +251,16 @@ TEST_F(DesktopPurchaseStoreTest, AnUnreadablePendingListIsReportedAndNothingIsDe
     EXPECT_EQ(engine->store().getString(DesktopPurchaseStore::kPendingKey), "not json");
 }
 
+TEST_F(DesktopPurchaseStoreTest, AnUnreadableEntryIsKeptBesideTheOthers) {
+    startStore();
+    engine->store().setString(DesktopPurchaseStore::kPendingKey,
+                              R"([{"product": 5}, {"transaction": "t9", "product": "coins.big"}])");
+    restart();
+    ASSERT_EQ(listener.delivered.size(), 1u);
+    EXPECT_EQ(listener.delivered[0].transactionId, "t9");
+    EXPECT_EQ(engine->store().getString(DesktopPurchaseStore::kPendingKey), R"([{"product":5}])");
+    EXPECT_TRUE(
+        log.contains(Log::Level::Error, "a pending purchase {\"product\":5} is not readable"));
+}
+
 }  // namespace
