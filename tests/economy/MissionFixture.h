@@ -53,8 +53,11 @@ class MissionFixture : public ::testing::Test {
         resources.write("Configs/Missions/Missions.json", table());
         for (const char* folder : {"GUI/Common", "GUI/Dialogs/Mission", "Configs/Languages"}) {
             for (const auto& file : std::filesystem::directory_iterator(
-                     std::filesystem::path(CASINO_RESOURCE_DIR) / folder))
-                resources.copyPackaged(std::string(folder) + "/" + file.path().filename().string());
+                     std::filesystem::path(CASINO_RESOURCE_DIR) / folder)) {
+                if (file.is_regular_file())
+                    resources.copyPackaged(std::string(folder) + "/" +
+                                           file.path().filename().string());
+            }
         }
     }
     ~MissionFixture() override { engine.reset(); }

@@ -49,8 +49,10 @@ class FrameTest : public ::testing::Test {
              {"GUI/MessageBox.json", "GUI/Notification.json", "GUI/Loading.json"})
             resources.copyPackaged(file);
         for (const auto& piece : std::filesystem::directory_iterator(
-                 std::filesystem::path(CASINO_RESOURCE_DIR) / "GUI/Common"))
-            resources.copyPackaged("GUI/Common/" + piece.path().filename().string());
+                 std::filesystem::path(CASINO_RESOURCE_DIR) / "GUI/Common")) {
+            if (piece.is_regular_file())
+                resources.copyPackaged("GUI/Common/" + piece.path().filename().string());
+        }
         resources.write("Scenes/A.json", scene("A", true));
         resources.write("Scenes/B.json", scene("B", false));
     }
