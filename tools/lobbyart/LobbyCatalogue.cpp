@@ -16,6 +16,6 @@ std::vector<Picture> lobbyPictures() {
          {std::pair{"Wheel_base", WheelLayer::Base}, std::pair{"Wheel_circle", WheelLayer::Circle},
           std::pair{"Wheel_pointer", WheelLayer::Pointer}})
         out.push_back({std::string("GUI/Home/Tiles/") + name + ".png",
-                       [layer](const motifs::Fonts&) { return lobby::wheelLayer(layer); }});
+                       [layer = layer](const motifs::Fonts&) { return lobby::wheelLayer(layer); }});
     return out;
 }

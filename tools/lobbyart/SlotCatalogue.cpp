@@ -17,12 +17,15 @@ std::vector<Picture> slotPictures() {
     for (const auto& [name, machine] :
          {std::pair{"Fruit", Machine::Fruit}, std::pair{"Ocean", Machine::Ocean}}) {
         const std::string folder = std::string("Games/Slots/") + name + "/";
-        out.push_back({folder + "background.png",
-                       [machine](const motifs::Fonts&) { return cabinets::background(machine); }});
-        out.push_back({folder + "frame.png",
-                       [machine](const motifs::Fonts&) { return cabinets::frame(machine); }});
-        out.push_back({folder + "reel_window.png",
-                       [machine](const motifs::Fonts&) { return cabinets::reelWindow(machine); }});
+        out.push_back({folder + "background.png", [machine = machine](const motifs::Fonts&) {
+                           return cabinets::background(machine);
+                       }});
+        out.push_back({folder + "frame.png", [machine = machine](const motifs::Fonts&) {
+                           return cabinets::frame(machine);
+                       }});
+        out.push_back({folder + "reel_window.png", [machine = machine](const motifs::Fonts&) {
+                           return cabinets::reelWindow(machine);
+                       }});
     }
     using cabinets::Plate;
     for (const auto& [name, plate] :
@@ -30,7 +33,7 @@ std::vector<Picture> slotPictures() {
           std::pair{"megawin", Plate::MegaWin}, std::pair{"jackpot", Plate::Jackpot},
           std::pair{"freespin", Plate::FreeSpin}})
         out.push_back({std::string("Games/Slots/Common/") + name + ".png",
-                       [plate](const motifs::Fonts&) { return cabinets::plate(plate); }});
+                       [plate = plate](const motifs::Fonts&) { return cabinets::plate(plate); }});
     out.push_back({"Games/Slots/Common/paytable_panel.png",
                    [](const motifs::Fonts&) { return cabinets::paytablePanel(); }});
     return out;
