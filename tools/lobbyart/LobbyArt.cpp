@@ -79,16 +79,27 @@ void tournament(SdfRaster& r, const Fonts&) {
                    .rotated(hashUnit(static_cast<uint32_t>(i), 3, 5) * 3, x, y),
                colors[i % 4]);
     }
-    // Laurels either side of the cup.
-    for (int side = -1; side <= 1; side += 2) {
-        const float s = static_cast<float>(side);
-        for (int k = 0; k < 6; ++k) {
-            const float a = kPi / 2 + s * (0.5f + static_cast<float>(k) * 0.32f);
-            const float x = 300 + std::cos(a) * 150 * -1;
-            const float y = 170 + std::sin(a) * 120;
-            const SdfShape leaf = shapes::ellipse(x, y, 12, 26).rotated(a + s * 0.6f, x, y);
-            sticker(r, leaf, gold(y - 26, y + 26), hex(0x3a1f02), 3, 6, 0.2f);
+    // A laurel wreath around the cup: a curved stem each side with leaves along it.
+    for (const float side : {-1.f, 1.f}) {
+        std::vector<Point> stem;
+        for (int k = 0; k <= 24; ++k) {
+            const float t = kPi * (0.58f + 0.62f * static_cast<float>(k) / 24);
+            stem.push_back({300 + side * std::abs(std::cos(t)) * 150, 168 + std::sin(t) * 128});
         }
+        const SdfShape branch = tube(stem, 5, 3);
+        SdfShape leaves = branch;
+        for (int k = 2; k <= 22; k += 3) {
+            const Point p = stem[static_cast<size_t>(k)];
+            const Point q = stem[static_cast<size_t>(k + 1)];
+            const float tangent = std::atan2(q.y - p.y, q.x - p.x);
+            for (const float out : {-1.f, 1.f}) {
+                const float a = tangent + out * 0.7f;
+                const float lx = p.x + std::cos(a) * 18;
+                const float ly = p.y + std::sin(a) * 18;
+                leaves = leaves | shapes::ellipse(lx, ly, 20, 8).rotated(a, lx, ly);
+            }
+        }
+        sticker(r, leaves, gold(40, 300), hex(0x3a1f02), 3, 6, 0.3f);
     }
     SdfPath cup;
     cup.moveTo(220, 70)
@@ -109,8 +120,9 @@ void tournament(SdfRaster& r, const Fonts&) {
                     {1, hex(0x8a4c04)}}),
             hex(0x3a1f02), 5, 12);
     const SdfShape star = shapes::star(300, 130, 5, 34, 15);
-    r.fill(star.grown(3), hex(0x8a4c04));
-    r.fill(star, vertical(96, 164, {{0, hex(0xfffbe0)}, {1, hex(0xffc83a)}}));
+    r.fill(star.grown(5), hex(0x5a2a02));
+    r.fill(star.grown(2), hex(0xffe9a0));
+    r.fill(star, bevel(star, vertical(96, 164, {{0, hex(0xff6a6a)}, {1, hex(0x9a0a1a)}}), 6, 0.5f));
     sparkle(r, 370, 80, 20);
     sparkle(r, 160, 60, 14);
     tileFinish(r);
