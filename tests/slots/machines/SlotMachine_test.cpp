@@ -251,7 +251,7 @@ TEST_F(SlotMachineTest, AJackpotLeftUnfinishedIsPaidAndTheJackpotStartsAgain) {
     EXPECT_EQ(engine->store().getString(key), "100000");
 }
 
-TEST_F(SlotMachineTest, TheBackKeyAsksBeforeLeavingAndYesGoesHome) {
+TEST_F(SlotMachineTest, TheBackKeyAsksWhetherToLeave) {
     openFruit(kLosingGrid);
     engine->input().keyDown(Key::Back);
     step(2);
