@@ -274,7 +274,15 @@ int Hand::BitCount(uint64_t mask) {
 }
 
 Hand::HandTypes Hand::HandType(uint32_t handValue) {
-    return static_cast<HandTypes>(handValue >> HANDTYPE_SHIFT);
+    const uint32_t type = handValue >> HANDTYPE_SHIFT;
+    if (type > StraightFlush) {
+        ThrowOutOfRange("handValue");
+    }
+    return static_cast<HandTypes>(type);
+}
+
+void Hand::ThrowOutOfRange(const char* paramName) {
+    throw ArgumentOutOfRangeError(paramName);
 }
 
 HandSequence Hand::Hands(uint64_t shared, uint64_t dead, int numberOfCards) {
@@ -298,10 +306,10 @@ Hand::PocketHand169Enum Hand::PocketHand169Type(uint64_t mask) {
 
 void Hand::HandPlayerOpponentOdds(uint64_t ourcards, uint64_t board, std::span<double> player,
                                   std::span<double> opponent) {
-    if (BitCount(ourcards) != 2) {
+    if (BitCount(ourcards) != 2 || !IsCardMask(ourcards)) {
         throw ArgumentOutOfRangeError("pocketcards");
     }
-    if (BitCount(board) > 5) {
+    if (BitCount(board) > 5 || !IsCardMask(board)) {
         throw ArgumentOutOfRangeError("boardcards");
     }
     if (player.size() != opponent.size() || player.size() != 9) {

@@ -291,8 +291,11 @@ class Hand {
 
     static int BitCount(uint64_t mask);
     // The value of the best five-card hand within the cards; numberOfCards must be the
-    // number of cards in the mask (five to seven).
+    // number of cards in the mask (five to seven). Throws ArgumentOutOfRangeError
+    // ("cards") for a mask with bits above the 52 cards.
     static uint32_t Evaluate(uint64_t cards, int numberOfCards);
+    // Throws ArgumentOutOfRangeError ("handValue") for a value no hand has, whose type
+    // is above StraightFlush.
     static HandTypes HandType(uint32_t handValue);
 
     // Every set of numberOfCards cards holding all of shared and none of dead, produced
@@ -305,15 +308,24 @@ class Hand {
     // completion) outcomes won with a hand of type t, ties counting half to each side.
     // With an empty board the rows come from the precomputed tables. Throws
     // ArgumentOutOfRangeError for a pocket other than two cards ("pocketcards"), a board
-    // over five cards ("boardcards") or arrays that are not both of length 9.
+    // over five cards ("boardcards"), either with bits above the 52 cards, or arrays that
+    // are not both of length 9.
     static void HandPlayerOpponentOdds(uint64_t ourcards, uint64_t board, std::span<double> player,
                                        std::span<double> opponent);
     static void HandPlayerOpponentOdds(std::string_view pocketcards, std::string_view boardcards,
                                        std::span<double> player, std::span<double> opponent);
+
+  private:
+    // Masks come from outside as plain integers: the tables are only indexed by cards.
+    static constexpr bool IsCardMask(uint64_t mask) { return (mask >> NumberOfCards) == 0; }
+    [[noreturn]] static void ThrowOutOfRange(const char* paramName);
 };
 
 // Inline: the odds enumeration and its callers evaluate millions of hands per query.
 inline uint32_t Hand::Evaluate(uint64_t cards, int numberOfCards) {
+    if (!IsCardMask(cards)) [[unlikely]] {
+        ThrowOutOfRange("cards");
+    }
     if (numberOfCards == 7) [[likely]] {
         return SevenCardTable::instance().evaluate(cards);
     }

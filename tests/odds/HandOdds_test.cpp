@@ -64,6 +64,57 @@ TEST(HandOdds, RejectsBadArgumentsBeforeWritingAnything) {
     }
 }
 
+// Masks are integers from outside: bits above the 52 cards are refused by every public
+// call that takes a mask or a value, never looked up in the tables.
+TEST(HandOdds, MasksWithBitsAboveTheCardsAreRefused) {
+    const uint64_t aceKing = Hand::ParseHand("Ah Kd");
+    const uint64_t flop = Hand::ParseHand("2c 3c 4c");
+    const uint64_t high = uint64_t{1} << 52;
+    struct Case {
+        uint64_t pocket;
+        uint64_t board;
+        const char* paramName;
+    };
+    const Case cases[] = {
+        {high | (uint64_t{1} << 53), 0, "pocketcards"},  // two "cards", both off the deck
+        {(uint64_t{1} << 63) | 1, flop, "pocketcards"},
+        {aceKing, high, "boardcards"},
+        {aceKing, flop | (uint64_t{1} << 60), "boardcards"},
+    };
+    for (const Case& c : cases) {
+        Row player{};
+        Row opponent{};
+        try {
+            Hand::HandPlayerOpponentOdds(c.pocket, c.board, player, opponent);
+            ADD_FAILURE() << c.pocket << " | " << c.board << " accepted";
+        } catch (const PokerOdds::ArgumentOutOfRangeError& error) {
+            EXPECT_EQ(error.paramName(), c.paramName) << c.pocket << " | " << c.board;
+        }
+        EXPECT_EQ(sum(player), 0.0);
+    }
+    const uint64_t seven = Hand::ParseHand("Ah Kd 2c 3c 4c 5s Tc");
+    for (const auto& [cards, count] : {std::pair{seven | high, 7}, std::pair{seven | high, 8},
+                                       std::pair{~uint64_t{0}, 7}, std::pair{high, 1}}) {
+        try {
+            Hand::Evaluate(cards, count);
+            ADD_FAILURE() << cards << " evaluated";
+        } catch (const PokerOdds::ArgumentOutOfRangeError& error) {
+            EXPECT_EQ(error.paramName(), "cards");
+        }
+    }
+    EXPECT_EQ(Hand::HandType(Hand::Evaluate(seven, 7)), Hand::Straight);
+    EXPECT_EQ(Hand::HandType(uint32_t{Hand::StraightFlush} << Hand::HANDTYPE_SHIFT),
+              Hand::StraightFlush);
+    for (uint32_t value : {uint32_t{9} << Hand::HANDTYPE_SHIFT, ~uint32_t{0}}) {
+        try {
+            Hand::HandType(value);
+            ADD_FAILURE() << value << " has a type";
+        } catch (const PokerOdds::ArgumentOutOfRangeError& error) {
+            EXPECT_EQ(error.paramName(), "handValue");
+        }
+    }
+}
+
 // The fast enumeration against plain loops over every outcome, count for count, on
 // boards of every suit and rank shape.
 TEST(HandOdds, CountsEveryOutcomeLikeThePlainLoops) {
