@@ -68,24 +68,26 @@ class ICardDeck {
     // Deals the given cards in order: how a hand written as text is taken from a deck.
     std::vector<Card*> shiftCards(const std::vector<int>& cardIds);
 
-    // Deals a uniformly random card, or null when the deck is empty. T is the deck's
-    // own card class (or Card); any other class reads as null.
+    // Deals a uniformly random card of class T, or null when the deck holds none. T is
+    // the deck's own card class (or Card); with any other class nothing is dealt.
     template <class T = Card>
     T* shiftRandom(RandomSource& random) {
-        return as<T>(shiftRandomWhere(random, [](const Card&) { return true; }));
+        return as<T>(shiftRandomWhere(random, [](const Card& card) { return isA<T>(card); }));
     }
     // Deals a uniformly random card among those with orderLevel >= level; null when
     // the deck holds none.
     template <class T = Card>
     T* shiftRandomBiger(int level, RandomSource& random) {
-        return as<T>(shiftRandomWhere(
-            random, [level](const Card& card) { return card.getOrderLevel() >= level; }));
+        return as<T>(shiftRandomWhere(random, [level](const Card& card) {
+            return isA<T>(card) && card.getOrderLevel() >= level;
+        }));
     }
     // The same with orderLevel <= level.
     template <class T = Card>
     T* shiftRandomSmaller(int level, RandomSource& random) {
-        return as<T>(shiftRandomWhere(
-            random, [level](const Card& card) { return card.getOrderLevel() <= level; }));
+        return as<T>(shiftRandomWhere(random, [level](const Card& card) {
+            return isA<T>(card) && card.getOrderLevel() <= level;
+        }));
     }
 
     // Puts every dealt card back into the deck.
@@ -122,6 +124,16 @@ class ICardDeck {
     Card* shiftRandomWhere(RandomSource& random, const std::function<bool(const Card&)>& accepts);
     static void showCardLine(const std::vector<const Card*>& list);
 
+    // Checked before a card is taken out, so a wrong class never loses a card.
+    template <class T>
+    static bool isA(const Card& card) {
+        static_assert(std::is_base_of_v<Card, T>);
+        if constexpr (std::is_same_v<T, Card>) {
+            return true;
+        } else {
+            return dynamic_cast<const T*>(&card) != nullptr;
+        }
+    }
     template <class T>
     static T* as(Card* card) {
         static_assert(std::is_base_of_v<Card, T>);

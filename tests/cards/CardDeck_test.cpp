@@ -91,6 +91,19 @@ TEST(CardDeckTest, RandomDrawIndexesTheRemainingIdsInAscendingOrder) {
     EXPECT_EQ(deck.getOutCards().size(), 2u);
 }
 
+// Asking a deck for another deck's card class deals nothing: no card leaves the deck.
+TEST(CardDeckTest, ARandomCardOfAnotherClassIsNullAndLeavesTheDeckWhole) {
+    PokerCardDeck deck;
+    CountingRandom random;
+    EXPECT_EQ(deck.shiftRandom<BlackJackCardDeck::BlackJackCard>(random), nullptr);
+    EXPECT_EQ(deck.shiftRandomBiger<BaccaratCardDeck::BaccaratCard>(2, random), nullptr);
+    EXPECT_EQ(deck.shiftRandomSmaller<BlackJackCardDeck::BlackJackCard>(14, random), nullptr);
+    EXPECT_EQ(deck.getCards().size(), 52u);
+    EXPECT_TRUE(deck.getOutCards().empty());
+    EXPECT_NE(deck.shiftRandom<PokerCardDeck::PokerCard>(random), nullptr);
+    EXPECT_EQ(deck.getCards().size(), 51u);
+}
+
 TEST(CardDeckTest, DealsEveryCardOnceThenNullAndResetReusesTheSameCards) {
     PokerCardDeck deck;
     CountingRandom random;
