@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,11 @@ class SlotParSheet {
 
     static SlotParFigures Compute(const SlotRule& rule, const std::vector<int>& lines,
                                   unsigned threads = 1);
+    // So that Compute(rule, {1}) means payline 1, not one thread.
+    static SlotParFigures Compute(const SlotRule& rule, std::initializer_list<int> lines,
+                                  unsigned threads = 1) {
+        return Compute(rule, std::vector<int>(lines), threads);
+    }
     static SlotParFigures Compute(const SlotRule& rule, unsigned threads = 1);
 
     // The sums of the combinations of one stop of reel A (defined with the sheet).
