@@ -5,6 +5,8 @@
 // picture drawn out on one contact sheet, for looking them over together; --check
 // writes nothing under RESOURCES and fails when a committed picture differs from what
 // the generator draws now.
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -31,8 +33,8 @@ std::string contents(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Saves the picture where it belongs, or in check mode beside the scratch file and
-// compares it with the committed one.
+// Saves the picture where it belongs, or in check mode writes it to a scratch file and
+// compares that with the committed one.
 bool deliver(const SdfRaster& raster, const std::filesystem::path& file, bool check) {
     if (!check) {
         std::filesystem::create_directories(file.parent_path());
@@ -43,8 +45,11 @@ bool deliver(const SdfRaster& raster, const std::filesystem::path& file, bool ch
         std::printf("%s\n", file.string().c_str());
         return true;
     }
+    // Named by process, so checks running side by side (several build folders, parallel
+    // test runs) never share a scratch file.
     const std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() / ("casino_lobbyart_" + file.filename().string());
+        std::filesystem::temp_directory_path() /
+        ("casino_lobbyart_" + std::to_string(getpid()) + "_" + file.filename().string());
     const bool saved = raster.savePng(scratch);
     const bool present = std::filesystem::exists(file);
     const bool same = saved && present && contents(scratch) == contents(file);
