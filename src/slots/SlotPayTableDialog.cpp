@@ -244,11 +244,11 @@ void SlotPayTableDialog::StartFigures(const ISlotGame& game) {
 void SlotPayTableDialog::WorkOnFigures() {
     using Clock = std::chrono::steady_clock;
     auto until = Clock::now() + std::chrono::duration<double>(kWorkSecondsPerFrame);
-    while (!sheet->Done() && Clock::now() < until)
-        sheet->Step();
-    if (!sheet->Done())
-        return;
     try {
+        while (!sheet->Done() && Clock::now() < until)
+            sheet->Step();
+        if (!sheet->Done())
+            return;
         figures = sheet->Figures();
     } catch (const std::exception& fault) {
         Log::error("SlotPayTableDialog: no figures: {}", fault.what());
