@@ -165,9 +165,10 @@ void SlotParSheet::RunSlice(std::size_t slice) {
     grid[0] = windows_[0][stopA];
     grid[1] = windows_[1][slice % windows_[1].size()];
     // Lines that end at reel B add nothing to any combination of this slice.
+    const unsigned liveStarts = SlotRule::LiveStarts(grid);
     std::vector<SlotRule::PreparedLine> live;
     for (const SlotRule::PreparedLine& line : lines_) {
-        if (!SlotRule::EndsAtReelB(line, grid)) {
+        if (SlotRule::StartsLive(line, liveStarts)) {
             live.push_back(line);
         }
     }

@@ -225,6 +225,18 @@ SlotRule::LineMatch SlotRule::MatchLine(const PreparedLine& line, const SlotGrid
     return MatchLineFully(line, reels);
 }
 
+unsigned SlotRule::LiveStarts(const SlotGrid& reels) {
+    unsigned live = 0;
+    for (int rowA = 0; rowA < ReelInfo::VISIBLE_ROWS; ++rowA) {
+        for (int rowB = 0; rowB < ReelInfo::VISIBLE_ROWS; ++rowB) {
+            if (!EndsAtReelB(reels[0][rowA], reels[1][rowB])) {
+                live |= 1u << (rowA * 3 + rowB);
+            }
+        }
+    }
+    return live;
+}
+
 SlotRule::LineMatch SlotRule::MatchLineFully(const PreparedLine& line,
                                              const SlotGrid& reels) const {
     const auto& rows = line.rows;
@@ -243,8 +255,12 @@ void SlotRule::AppendLineWins(std::int64_t betInLine, const std::vector<Prepared
                               const SlotGrid& reels, std::vector<LineWin>& into) const {
     // Reuses the entries (and their row lists) of a result that is played again.
     std::size_t used = 0;
+    const unsigned live = LiveStarts(reels);
     for (const PreparedLine& line : lines) {
-        const LineMatch match = MatchLine(line, reels);
+        if (!StartsLive(line, live)) {
+            continue;
+        }
+        const LineMatch match = MatchLineFully(line, reels);
         if (!match.pays()) {
             continue;
         }
@@ -266,8 +282,12 @@ SlotRule::GridScore SlotRule::Score(const std::vector<PreparedLine>& lines,
     score.scatters = CountScatters(reels);
     score.freeSpins = std::max(FreeSpinsForScatters(score.scatters), 0);
     bool linePaid = false;
+    const unsigned live = LiveStarts(reels);
     for (const PreparedLine& line : lines) {
-        const LineMatch match = MatchLine(line, reels);
+        if (!StartsLive(line, live)) {
+            continue;
+        }
+        const LineMatch match = MatchLineFully(line, reels);
         if (!match.pays()) {
             continue;
         }

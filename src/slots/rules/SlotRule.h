@@ -109,11 +109,18 @@ class SlotRule {
     // True when a line's run ends at reel B: reel A shows an ordinary symbol that reel B
     // neither shows nor replaces by a wild. Such a line pays nothing, whatever reels C to
     // E show.
-    static bool EndsAtReelB(const PreparedLine& line, const SlotGrid& reels) {
-        const int symbolA = reels[0][line.rows[0]];
-        const int symbolB = reels[1][line.rows[1]];
+    static bool EndsAtReelB(int symbolA, int symbolB) {
         return symbolA != SYMBOL_SCATTER && symbolA != SYMBOL_WILD && symbolB != symbolA &&
                symbolB != SYMBOL_WILD;
+    }
+    static bool EndsAtReelB(const PreparedLine& line, const SlotGrid& reels) {
+        return EndsAtReelB(reels[0][line.rows[0]], reels[1][line.rows[1]]);
+    }
+    // Bit 3 x (row on reel A) + (row on reel B), 0-based, is set when lines through those
+    // two rows go on past reel B. Nine checks settle most of twenty lines at once.
+    static unsigned LiveStarts(const SlotGrid& reels);
+    static bool StartsLive(const PreparedLine& line, unsigned liveStarts) {
+        return ((liveStarts >> (line.rows[0] * 3 + line.rows[1])) & 1u) != 0;
     }
     // The free spins a number of visible scatters wins, -1 below three.
     int FreeSpinsForScatters(int scatters) const;
