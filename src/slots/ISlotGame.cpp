@@ -418,28 +418,28 @@ void ISlotGame::OpenWinDialog(const std::string& name, std::int64_t amount) {
 Sequence ISlotGame::OnWaitingOnWin() {
     // The result is copied: a new spin started from here replaces the machine's.
     SlotDataResult shown = *result;
-    co_await Wait(kWinStartDelay);
+    co_await Wait{kWinStartDelay};
     std::string dialog = WinDialogName(shown, totalMoneyBet);
     if (!dialog.empty()) {
         OpenWinDialog(dialog,
                       shown.winType == WinType::FREE_SPIN ? shown.freeSpin : shown.moneyWin);
         ApplyWinEffects();
-        co_await Wait(kDialogSeconds);
+        co_await Wait{kDialogSeconds};
         if (shown.freeSpin != -1) {
             for (const auto& reel : reels) {
                 if (reel)
                     reel->OnWinFreeSpin();
             }
-            co_await Wait(kScatterSeconds);
+            co_await Wait{kScatterSeconds};
         }
         ISlotLine* lastShown = nullptr;
         for (const LineWin& line : shown.lines) {
             ShowWinLine(line, lastShown);
-            co_await Wait(kLineSeconds);
+            co_await Wait{kLineSeconds};
         }
     }
     if (isAuto) {
-        co_await Wait(kAutoDelay);
+        co_await Wait{kAutoDelay};
         OnClickSpin();
     }
 }

@@ -45,7 +45,7 @@ void ISlotWin::OnShow(std::any value) {
 }
 
 Sequence ISlotWin::CloseAfterShowing() {
-    co_await Wait(kShownSeconds);
+    co_await Wait{kShownSeconds};
     if (Engine::current().random().range(0, kAdChances) <= kAdAtMost) {
         if (AdsManager* ads = AdsManager::Instance())
             ads->ShowInterstitial(kAdPlace);
