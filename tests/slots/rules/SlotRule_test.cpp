@@ -194,6 +194,74 @@ TEST(SlotRuleTest, EvaluatesTheActivePaylinesOfAGrid) {
     }
 }
 
+// Every line read on its own with CheckWinLine and the pay table, as a reference for the
+// evaluation's shortcuts (lines settled by their first two reels).
+std::vector<ExpectedLine> plainLineWins(const SlotRule& rule, const Line& lines,
+                                        const SlotGrid& grid) {
+    std::vector<ExpectedLine> wins;
+    for (const LineInfo& line : lines.lines) {
+        const auto rows = line.rows();
+        std::array<int, 5> symbols;
+        for (int reel = 0; reel < 5; ++reel) {
+            symbols[reel] = grid[reel][rows[reel] - 1];
+        }
+        int symbol = -1;
+        const int count = SlotRule::CheckWinLine(symbols[0], symbols[1], symbols[2], symbols[3],
+                                                 symbols[4], symbol);
+        const int pay = count >= 2 && symbol != -1 ? rule.GetRewardBySymbol(symbol, count) : 0;
+        if (pay <= 0) {
+            continue;
+        }
+        std::vector<int> matched;
+        for (int reel = 0; reel < count; ++reel) {
+            matched.push_back(rows[reel] - 1);
+        }
+        const bool jackpot = count == 5 && symbol == SlotRule::SYMBOL_JACKPOT;
+        wins.push_back({line.PayLineType, matched, jackpot ? JP : pay * BET});
+    }
+    return wins;
+}
+
+TEST(SlotRuleTest, AgreesWithThePlainLineRulesOnRandomGrids) {
+    // A line through every pair of rows of reels A and B, and a few shapes beyond.
+    Line lines;
+    int id = 1;
+    for (int rowA = 1; rowA <= 3; ++rowA) {
+        for (int rowB = 1; rowB <= 3; ++rowB) {
+            lines.lines.push_back({id++, rowA, rowB, 4 - rowB, rowA, 2});
+            lines.lines.push_back({id++, rowA, rowB, rowB, 4 - rowA, 3});
+        }
+    }
+    std::vector<int> active;
+    for (const LineInfo& line : lines.lines) {
+        active.push_back(line.PayLineType);
+    }
+    SlotRule rule;
+    init(rule, tinyStrips(), lines);
+    TwisterRandom random(11);
+    const std::array<int, 7> symbols{1, 2, 3, 7, 8, 3, 7};  // wilds and cherries often
+    int paid = 0;
+    for (int spin = 0; spin < 20000; ++spin) {
+        SlotGrid grid;
+        for (auto& window : grid) {
+            for (int& cell : window) {
+                cell = symbols[random.range(0, static_cast<int>(symbols.size()))];
+            }
+        }
+        SlotDataResult result;
+        rule.Evaluate(BET, active, grid, result);
+        const std::vector<ExpectedLine> expected = plainLineWins(rule, lines, grid);
+        ASSERT_EQ(result.lines.size(), expected.size()) << "spin " << spin;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(result.lines[i].id, expected[i].id) << "spin " << spin;
+            ASSERT_EQ(result.lines[i].symbols, expected[i].rows) << "spin " << spin;
+            ASSERT_EQ(result.lines[i].moneyWin, expected[i].money) << "spin " << spin;
+        }
+        paid += expected.empty() ? 0 : 1;
+    }
+    EXPECT_GT(paid, 5000);  // the grids must exercise paying lines
+}
+
 TEST(SlotRuleTest, AResultPlayedAgainKeepsNothingOfTheLastSpin) {
     SlotRule rule;
     init(rule);
