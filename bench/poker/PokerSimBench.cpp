@@ -49,5 +49,6 @@ void BM_HandsWithHistory(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_HandsWithoutHistory)->Unit(benchmark::kMicrosecond)->MinTime(2);
-BENCHMARK(BM_HandsWithHistory)->Unit(benchmark::kMicrosecond)->MinTime(2);
+// The same 3000 hands of one seed in both, so they differ only by the history.
+BENCHMARK(BM_HandsWithoutHistory)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(3);
+BENCHMARK(BM_HandsWithHistory)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(3);
