@@ -97,7 +97,7 @@ void FreeCoinDialog::OnCloseDialog() {
 }
 
 Sequence FreeCoinDialog::OnWaitingCloseDialog() {
-    co_await Wait(kCloseDelay);
+    co_await Wait{kCloseDelay};
     OnCloseDialog();
 }
 

@@ -28,7 +28,7 @@ void HomeScene::bind(Binder& binder) {
     binder.handler("OnClickJoinSlotFruit", [this](const std::string&) { OnClickJoinSlotFruit(); });
     binder.handler("OnClickJoinSlotOcean", [this](const std::string&) { OnClickJoinSlotOcean(); });
     binder.handler("OnClickMission", [this](const std::string&) { OnClickMission(); });
-    binder.handler("WatchVideo", [this](const std::string&) { WatchVideo(); });
+    binder.handler("WatchVideo", [](const std::string&) { WatchVideo(); });
     binder.handler("OnClickShop", [this](const std::string&) { OnClickShop(); });
     binder.handler("OnClickSetting", [this](const std::string&) { OnClickSetting(); });
     binder.handler("OnClickRank", [this](const std::string&) { OnClickRank(); });
