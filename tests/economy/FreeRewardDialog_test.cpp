@@ -41,7 +41,7 @@ TEST_F(FreeRewardDialogTest, AReadyRecordOffersTheCoinsAtOnce) {
     EXPECT_EQ(textOf(kPanel + "Amount/Value"), "+500");
     EXPECT_EQ(textOf(kPanel + "Description"), "");
     step(15);
-    EXPECT_EQ(textOf(kPanel + "Description"), "You got 500 coins!");
+    EXPECT_EQ(textOf(kPanel + "Description"), "Your 500 coins are ready!");
 
     click(kPanel + "Collect");
     click(kPanel + "Collect");
@@ -78,7 +78,7 @@ TEST_F(FreeRewardDialogTest, OtherDrawsCountDownWhileTheDialogIsOpen) {
     step(static_cast<int>(std::ceil(wait / kFrame)) + 1);
     EXPECT_TRUE(dialog->isReward);
     EXPECT_TRUE(isActive(kPanel + "Collect"));
-    EXPECT_EQ(textOf(kPanel + "Description"), "You got 500 coins!");
+    EXPECT_EQ(textOf(kPanel + "Description"), "Your 500 coins are ready!");
 }
 
 struct Countdown {
