@@ -6,6 +6,7 @@
 #include "DemoBehaviours.h"
 #include "GameSetup.h"
 #include "economy/MissionComponents.h"
+#include "minigames/dialogs/MiniGameComponents.h"
 #include "economy/RewardsComponents.h"
 #include "platform/phone/UrlOpener.h"
 #include "platform/sdl/SdlUrlOpener.h"
@@ -23,6 +24,7 @@ void registerGameBehaviours(const AppOptions& options) {
     StartupComponents::Register();
     BlackJackComponents::Register();
     BaccaratComponents::Register();
+    MiniGameComponents::Register();
     SlotComponents::Register();
     MissionComponents::Register();
     PokerComponents::Register();

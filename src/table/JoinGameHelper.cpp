@@ -8,6 +8,18 @@ void JoinGameHelper::SetSceneLoader(SceneLoader loader) {
     sceneLoader_ = std::move(loader);
 }
 
+void JoinGameHelper::SetDialogOpener(DialogOpener opener) {
+    dialogOpener_ = std::move(opener);
+}
+
+void JoinGameHelper::OnJoinWheel() {
+    if (!dialogOpener_) {
+        Log::error("JoinGameHelper: no dialog opener, {} is not opened", kWheelDialogPath);
+        return;
+    }
+    dialogOpener_(kWheelDialogPath);
+}
+
 void JoinGameHelper::OnJoinPoker() {
     load(SceneContanst::GAME_POKER);
 }

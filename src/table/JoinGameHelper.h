@@ -21,12 +21,18 @@ class IPlayer;
 class JoinGameHelper : public MonoSingleton<JoinGameHelper> {
   public:
     using SceneLoader = std::function<void(const std::string& sceneName)>;
+    using DialogOpener = std::function<void(const std::string& dialogPath)>;
+    static constexpr const char* kWheelDialogPath = "Games/MiniGame/LuckySpin/LuckySpin";
 
     static void SetSceneLoader(SceneLoader loader);
+    // Dialogs open through the game manager too; the mini games install it.
+    static void SetDialogOpener(DialogOpener opener);
 
     // Loads the poker table, which takes moneyJoin from the wallet as it opens.
     void OnJoinPoker();
     void OnJoinSlotFruit();
+    // Opens the lucky wheel's dialog over the current scene.
+    void OnJoinWheel();
     void OnJoinGame() {}
     void OnJoinGame(int) {}
     void OnLeaveGame() {}
@@ -48,4 +54,5 @@ class JoinGameHelper : public MonoSingleton<JoinGameHelper> {
     void load(const std::string& sceneName);
 
     static inline SceneLoader sceneLoader_;
+    static inline DialogOpener dialogOpener_;
 };

@@ -6,13 +6,14 @@
 #include "baccarat/table/BaccaratComponents.h"
 #include "baccarat/table/BaccaratGame.h"
 #include "baccarat/table/BaccaratRoad.h"
-#include "support/CardTableFixture.h"
+#include "support/PackagedSceneFixture.h"
+#include "support/StackedDeck.h"
 
 namespace {
 
 using Type = BaccaratBetType;
 
-class BaccaratTableTest : public CardTableFixture {
+class BaccaratTableTest : public PackagedSceneFixture {
   protected:
     void SetUp() override { startTable(); }
 

@@ -7,11 +7,12 @@
 #include "blackjack/table/BlackJackGame.h"
 #include "blackjack/table/BlackJackMainPlayer.h"
 #include "economy/MissionManager.h"
-#include "support/CardTableFixture.h"
+#include "support/PackagedSceneFixture.h"
+#include "support/StackedDeck.h"
 
 namespace {
 
-class BlackJackTableTest : public CardTableFixture {
+class BlackJackTableTest : public PackagedSceneFixture {
   protected:
     void SetUp() override { startTable(); }
 

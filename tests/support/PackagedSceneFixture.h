@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <string>
 
 #include "account/AccountManager.h"
 #include "account/UserProfile.h"
-#include "cards/CardText.h"
-#include "cards/ICardDeck.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/View.h"
+#include "platform/services/Clock.h"
 #include "platform/ui/BuiltinComponents.h"
 #include "platform/ui/Text.h"
 #include "shell/FrameComponents.h"
@@ -21,43 +19,14 @@
 #include "shell/StartupComponents.h"
 #include "support/TempFolder.h"
 
-// Hands out the cards a test names, in order, whatever the deck would have drawn: each
-// draw answers with the position of the next named card among those left.
-class StackedDeck : public RandomSource {
-  public:
-    StackedDeck(const ICardDeck& deck, const std::string& cards) : deck_(deck) {
-        for (int id : CardText::parse(cards).ids)
-            next_.push_back(id);
-    }
-    int range(int a, int) override {
-        if (next_.empty())
-            return a;
-        const int wanted = next_.front();
-        next_.pop_front();
-        int index = 0;
-        for (const auto& [id, card] : deck_.getCards()) {
-            if (id == wanted)
-                return a + index;
-            ++index;
-        }
-        ADD_FAILURE() << "card " << wanted << " is not in the deck";
-        return a;
-    }
-    float rangeFloat(float a, float) override { return a; }
-
-  private:
-    const ICardDeck& deck_;
-    std::deque<int> next_;
-};
-
-// A packaged card-table scene in a headless engine, with the record loaded, the strings
+// A packaged scene in a headless engine, with the record loaded, the strings
 // in English and a wallet of kWallet coins; the managers live beside the scene as the
 // start-up scene's do.
-class CardTableFixture : public ::testing::Test {
+class PackagedSceneFixture : public ::testing::Test {
   protected:
     static constexpr std::int64_t kWallet = 10000;
 
-    // A fresh run on the same data folder, the scene loaded; the table's own components
+    // A fresh run on the same data folder, the scene loaded; the scene's own components
     // are registered by the caller.
     void openScene(const std::string& scene) {
         engine.reset();
@@ -69,6 +38,8 @@ class CardTableFixture : public ::testing::Test {
         config.resourceDir = CASINO_RESOURCE_DIR;
         config.dataDir = data.path().string();
         engine = std::make_unique<Engine>(std::move(config));
+        if (fixedNow != 0)
+            engine->clock().setNow(fixedNow);
         for (View* manager :
              {&AccountManager::Instance()->view(), &LanguageManager::Instance()->view(),
               &UserProfile::Instance()->view()})
@@ -96,4 +67,6 @@ class CardTableFixture : public ::testing::Test {
 
     TempFolder data;
     std::unique_ptr<Engine> engine;
+    // The engine clock's file time while it is not 0; runs follow the system clock else.
+    std::int64_t fixedNow = 0;
 };

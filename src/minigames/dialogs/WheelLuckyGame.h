@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "minigames/WheelLuckyModel.h"
+#include "minigames/dialogs/IMiniGame.h"
+#include "minigames/dialogs/WheelCircle.h"
+#include "platform/ui/Text.h"
+
+// The lucky wheel: a few free spins (tickets) a day from the player record, and one more
+// for a rewarded video when they are spent. The prize is drawn first; the wheel then
+// turns onto it and the coins are paid when it stops.
+//
+// File fields (besides a mini game's): "wheelCircle", "txtTicket", "golds" (the
+// segment captions, one per table row).
+// Handler offered: "OnClickSpin".
+class WheelLuckyGame : public IMiniGame {
+  public:
+    static constexpr const char* kPath = "Games/MiniGame/LuckySpin/LuckySpin";
+    static constexpr const char* kConfigPath = "Configs/WheelLucky/WheelConfigs";
+    static constexpr std::int64_t MONEY_TICKET_SPIN = 500;
+    static constexpr int kMissionId = 301001;
+    static constexpr int kSkipTitleId = 2002;
+    static constexpr int kSkipRewardId = 2003;
+    static constexpr int kTicketsId = 1341;
+
+    void bind(Binder& binder) override;
+    void OnShow(std::any data) override;
+    void OnCloseDialog() override;
+
+    void OnClickSpin();
+    std::optional<WheelLuckyModel> Spin();
+    void OnWatchAds();
+    void OnSkipSpinSuccess();
+    void OnFinishSpin();
+    void UpdateTicket();
+
+    int tickets() const { return ticket; }
+    const std::vector<WheelLuckyModel>& prizes() const { return configs; }
+    bool spinning() const { return result.has_value(); }
+
+    Ref<WheelCircle> wheelCircle;
+    Ref<Text> txtTicket;
+    std::vector<Ref<Text>> golds;
+
+  private:
+    void payResult();
+
+    std::vector<WheelLuckyModel> configs;
+    std::optional<WheelLuckyModel> result;
+    int ticket = 0;
+};
