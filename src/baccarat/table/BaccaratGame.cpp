@@ -159,7 +159,7 @@ void BaccaratGame::OnPlayerTurn(float timeDelay) {
 }
 
 Sequence BaccaratGame::TurnAfter(Ref<BaccaratPlayer> seat, float timeDelay) {
-    co_await Wait(timeDelay);
+    co_await Wait{timeDelay};
     if (isPlaying && state == GameState::PLAYING && seat)
         seat->OnTurn(takeCard);
 }

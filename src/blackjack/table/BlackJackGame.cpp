@@ -118,7 +118,7 @@ void BlackJackGame::OnPlayerTurn(float timeDelay) {
 }
 
 Sequence BlackJackGame::PlayerTurnAfter(float timeDelay) {
-    co_await Wait(timeDelay);
+    co_await Wait{timeDelay};
     if (isPlaying && watingPlayer)
         watingPlayer->OnTurn(0, static_cast<float>(TIME_OF_ONE_TURN));
 }

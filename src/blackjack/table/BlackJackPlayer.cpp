@@ -112,7 +112,7 @@ void BlackJackPlayer::OnBotHitCard(float delay, int total) {
 }
 
 Sequence BlackJackPlayer::BotHitAfter(float delay, int total) {
-    co_await Wait(delay);
+    co_await Wait{delay};
     if (!game)
         co_return;
     if (total < kDealerStandsOn)

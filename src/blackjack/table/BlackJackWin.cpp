@@ -25,7 +25,7 @@ void BlackJackWin::OnShow(std::any shown) {
 }
 
 Sequence BlackJackWin::CloseAfterDelay() {
-    co_await Wait(kCloseDelay);
+    co_await Wait{kCloseDelay};
     if (AdsManager* ads = AdsManager::Instance())
         ads->ShowInterstitial(kInterstitialPlace);
     OnCloseDialog();
