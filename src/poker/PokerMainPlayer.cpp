@@ -56,6 +56,9 @@ void PokerMainPlayer::reportMission(int id) {
 
 void PokerMainPlayer::OnStartGame() {
     isWinGame = false;
+    // The last hand's chance goes with its cards; the new one shows once they are dealt.
+    if (txtChance)
+        txtChance->setText("");
 }
 
 void PokerMainPlayer::OnTurn(float current, float total) {
