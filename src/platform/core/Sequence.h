@@ -54,6 +54,10 @@ class Sequence {
 };
 
 struct Wait {
+    // A constructor, so that Wait(s) reads like Wait{s} on compilers without
+    // parenthesised aggregate initialisation (clang 14).
+    Wait(double waitSeconds) : seconds(waitSeconds) {}
+
     double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle) const;
@@ -73,6 +77,8 @@ struct EndOfFrame {
 };
 
 struct WaitUntil {
+    WaitUntil(std::function<bool()> condition) : predicate(std::move(condition)) {}
+
     std::function<bool()> predicate;
     bool await_ready() const { return predicate(); }
     void await_suspend(std::coroutine_handle<> handle) const;
