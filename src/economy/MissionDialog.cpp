@@ -39,6 +39,8 @@ void MissionDialog::addRow(std::shared_ptr<MissionModel> mission) {
         row->destroy();
         return;
     }
+    // Rows are told apart by their mission's id (scripts and tests find them so).
+    row->setName(row->name() + "_" + std::to_string(mission ? mission->Id : 0));
     missionItem->OnParseData(std::move(mission));
     missions.emplace_back(missionItem);
 }

@@ -9,7 +9,8 @@
 #include "shell/BaseDialog.h"
 
 // The mission list, opened from the lobby. Rows are made afresh from the row template
-// at every show, one per mission of the manager's live set, and destroyed on hide.
+// at every show, one per mission of the manager's live set (named after the template and
+// the mission id, "MissionItem_101001"), and destroyed on hide.
 //
 // File fields: "panelMission" (the rows' container, given 130 per row in height),
 // "item" (the row template's resource path).

@@ -7,6 +7,7 @@
 #include "economy/MissionText.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Geometry.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -150,8 +151,11 @@ void MissionItem::showIcon() {
     const std::string path = iconPath(model->Game);
     const bool picture = imgIcon && !path.empty() && Engine::hasCurrent() &&
                          Engine::current().resources().exists(path);
-    if (picture)
+    if (picture) {
         imgIcon->setSprite(path);
+        // The empty badge's image is see-through until it has a picture.
+        imgIcon->setColor(Color{});
+    }
     if (txtIcon) {
         txtIcon->setText(iconSign(model->Game));
         txtIcon->view().setActive(!picture);
