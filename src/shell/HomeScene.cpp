@@ -17,6 +17,7 @@
 #include "shell/RateDialog.h"
 #include "shell/SceneContanst.h"
 #include "shell/SettingDialog.h"
+#include "table/JoinGameHelper.h"
 
 namespace {
 constexpr const char* kInterstitialPlace = "Home_Scene";
@@ -25,6 +26,13 @@ constexpr const char* kInterstitialPlace = "Home_Scene";
 void HomeScene::bind(Binder& binder) {
     BaseScene::bind(binder);
     binder.handler("OnClickJoinPoker", [this](const std::string&) { OnClickJoinPoker(); });
+    binder.handler("OnClickJoinTournament",
+                   [this](const std::string&) { OnClickJoinTournament(); });
+    binder.handler("OnClickJoinBlackJack", [this](const std::string&) { OnClickJoinBlackJack(); });
+    binder.handler("OnClickJoinBaccarat", [this](const std::string&) { OnClickJoinBaccarat(); });
+    binder.handler("OnClickJoinWheelLucky",
+                   [this](const std::string&) { OnClickJoinWheelLucky(); });
+    binder.handler("OnClickJoinMini777", [this](const std::string&) { OnClickJoinMini777(); });
     binder.handler("OnClickJoinSlotFruit", [this](const std::string&) { OnClickJoinSlotFruit(); });
     binder.handler("OnClickJoinSlotOcean", [this](const std::string&) { OnClickJoinSlotOcean(); });
     binder.handler("OnClickMission", [this](const std::string&) { OnClickMission(); });
@@ -102,6 +110,28 @@ void HomeScene::OnClickShop() {
     GameManager::Instance()->OnShowDialog<BaseDialog>(kShopPath);
 }
 
+void HomeScene::OnClickJoinTournament() {
+    GameManager::Instance()->ShowNotification(
+        LanguageManager::Instance()->GetString(kComingSoonId));
+}
+
+void HomeScene::OnClickJoinBlackJack() {
+    GameManager::Instance()->OnLoadScene(SceneContanst::GAME_BLACKJACK);
+}
+
+void HomeScene::OnClickJoinBaccarat() {
+    GameManager::Instance()->OnLoadScene(SceneContanst::GAME_BACCARAT);
+}
+
+void HomeScene::OnClickJoinWheelLucky() {
+    if (JoinGameHelper* helper = JoinGameHelper::Instance())
+        helper->OnJoinWheel();
+}
+
+void HomeScene::OnClickJoinMini777() {
+    GameManager::Instance()->OnShowDialog<BaseDialog>(kMini777Path);
+}
+
 void HomeScene::OnClickJoinSlotFruit() {
     GameManager::Instance()->OnLoadScene(SceneContanst::SLOT_FRUIT);
 }
@@ -116,8 +146,10 @@ void HomeScene::OnClickJoinPoker() {
         GameManager::Instance()->OnShowDialog<BuyinDialog>(BuyinDialog::kPath);
         return;
     }
-    GameManager::Instance()->ShowMessageBox(kNoMoneyTitle, kNoMoneyText, MESSAGETYPE::YES_NO,
-                                            [] { WatchVideo(); });
+    const LanguageManager* language = LanguageManager::Instance();
+    GameManager::Instance()->ShowMessageBox(language->GetString(kNoMoneyTitleId),
+                                            language->GetString(kNoMoneyTextId),
+                                            MESSAGETYPE::YES_NO, [] { WatchVideo(); });
 }
 
 void HomeScene::WatchVideo() {
@@ -151,6 +183,8 @@ void HomeScene::update(float) {
 }
 
 void HomeScene::askToQuit() {
-    GameManager::Instance()->ShowMessageBox(kQuitTitle, kQuitText, MESSAGETYPE::YES_NO,
+    const LanguageManager* language = LanguageManager::Instance();
+    GameManager::Instance()->ShowMessageBox(language->GetString(kQuitTitleId),
+                                            language->GetString(kQuitTextId), MESSAGETYPE::YES_NO,
                                             [] { Engine::current().requestQuit(); });
 }

@@ -11,8 +11,9 @@
 // the back key asks whether to quit.
 //
 // Handlers offered: "OnClickShop", "OnClickSetting", "OnClickRank",
-// "OnClickJoinPoker", "OnClickJoinSlotFruit", "OnClickJoinSlotOcean", "OnClickMission",
-// "WatchVideo".
+// "OnClickJoinPoker", "OnClickJoinTournament", "OnClickJoinBlackJack",
+// "OnClickJoinBaccarat", "OnClickJoinSlotFruit", "OnClickJoinSlotOcean",
+// "OnClickJoinWheelLucky", "OnClickJoinMini777", "OnClickMission", "WatchVideo".
 class HomeScene : public BaseScene {
   public:
     static constexpr const char* kDailyRewardPath = "GUI/Dialogs/DailyReward/DailyReward";
@@ -33,12 +34,16 @@ class HomeScene : public BaseScene {
     static void SetEconomy(Economy economy);
 
     static constexpr std::int64_t kPokerMinMoney = 100;
-    static constexpr const char* kNoMoneyTitle = "Not enought money";
-    static constexpr const char* kNoMoneyText = "Do you want to watch a short video to get money?";
+    // The broke player's video offer and the quit box, in the player's language.
+    static constexpr int kNoMoneyTitleId = 2012;
+    static constexpr int kNoMoneyTextId = 2040;
+    static constexpr int kQuitTitleId = 1046;
+    static constexpr int kQuitTextId = 2016;
+    static constexpr int kComingSoonId = 2042;
     static constexpr const char* kWatchVideoPlace = "Home_Watch_Video";
     static constexpr const char* kMissionPath = "GUI/Dialogs/Mission/Mission";
-    static constexpr const char* kQuitTitle = "Quit Game!!!";
-    static constexpr const char* kQuitText = "Are you want quit game?";
+    // The mini games sit above the shell: their dialogs are opened as plain ones.
+    static constexpr const char* kMini777Path = "Games/MiniGame/777/Mini777";
     static constexpr int kRankTextId = 2009;
     // Below this many coins a player who has had today's reward is offered free coins
     // rather than the rating dialog.
@@ -56,6 +61,12 @@ class HomeScene : public BaseScene {
     void OnParseData() override;
     // The buy-in dialog, or for a player below kPokerMinMoney the offer of a video.
     void OnClickJoinPoker();
+    // Tournaments have no table yet: a toast says they are coming.
+    void OnClickJoinTournament();
+    void OnClickJoinBlackJack();
+    void OnClickJoinBaccarat();
+    void OnClickJoinWheelLucky();
+    void OnClickJoinMini777();
     void OnClickJoinSlotFruit();
     void OnClickJoinSlotOcean();
     void OnClickMission();

@@ -11,6 +11,7 @@
 #include "shell/LanguageItem.h"
 #include "shell/LanguageManager.h"
 #include "shell/LoadingScene.h"
+#include "shell/LobbyComponents.h"
 #include "shell/MessageRun.h"
 #include "shell/MessageRunManager.h"
 #include "shell/RateDialog.h"
@@ -29,6 +30,8 @@ void StartupComponents::Register() {
     registry.add<RateDialog>("RateDialog");
     registry.add<LoadingScene>("LoadingScene");
     registry.add<HomeScene>("HomeScene");
+    // The lobby scene's tiles, filter and news strip.
+    LobbyComponents::Register();
     // The other app-wide managers the start-up scene holds, so that they live for the
     // whole run rather than as temporary instances that go with a scene.
     registry.add<AccountManager>("AccountManager");

@@ -182,8 +182,8 @@ TEST_F(HomeTest, BackKeyAsksBeforeQuitting) {
         advance(0.4);
         MessageBox* box = GameManager::Instance()->messageBox.get();
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->Title(), "Quit Game!!!");
-        EXPECT_EQ(box->Content(), "Are you want quit game?");
+        EXPECT_EQ(box->Title(), "Quit Game?");
+        EXPECT_EQ(box->Content(), "Do you really want to quit the game?");
         EXPECT_EQ(box->Type(), MESSAGETYPE::YES_NO);
         EXPECT_FALSE(engine->quitRequested());
         click(std::string("Home/Popup/MessageBox/Panel/Buttons/") + c.button);
