@@ -11,4 +11,6 @@ int runOddsCommand(const std::vector<std::string>& args);
 int runBaccaratCommand(const std::vector<std::string>& args);
 int runNotificationsCommand(const std::vector<std::string>& args);
 int runPokerSimCommand(const std::vector<std::string>& args);
+// poker-sim's whole tournaments, which runPokerSimCommand hands --tournament to.
+int runTournamentSimCommand(const std::vector<std::string>& args);
 int runSlotsCommand(const std::vector<std::string>& args);

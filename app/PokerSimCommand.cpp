@@ -54,6 +54,10 @@ std::int64_t unixSecondsNow() {
 // [--history FILE.phhs]`: the cash table's rules played headless by bots in every seat,
 // the player's too, as fast as the machine allows. Prints one JSON line.
 int runPokerSimCommand(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--tournament" || arg.rfind("--tournament=", 0) == 0)
+            return runTournamentSimCommand(args);
+    }
     CLI::App app{"Plays cash-table hands with bots in every seat and prints one JSON line",
                  "casino poker-sim"};
     std::string handsText;

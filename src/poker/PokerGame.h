@@ -55,13 +55,14 @@ class PokerGame : public ICardGame {
     void OnPlayerLeaveTable(int id) override;
     void OnRandomBot(int count) override;
 
-    void UpdateBlind();
-    std::int64_t CalculatorRoom();
-    void PlayerJoinGame();
-    void JoinBot(bool isStartGame);
-    void ShowAds();
-    float OnCheckPlayerCanPlayIngame();
-    bool IsBigInMatch();
+    // The steps a tournament table (which derives from this one) plays its own way.
+    virtual void UpdateBlind();
+    virtual std::int64_t CalculatorRoom();
+    virtual void PlayerJoinGame();
+    virtual void JoinBot(bool isStartGame);
+    virtual void ShowAds();
+    virtual float OnCheckPlayerCanPlayIngame();
+    virtual bool IsBigInMatch();
 
     // Every action of every player: < 0 folds, 0 checks, the call amount calls, more
     // raises. Ignored between hands and for a player whose turn it is not.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/MonoSingleton.h"
+#include "poker/rules/TournamentConfig.h"
+
+// The packaged tournament list, {"tournaments": [TournamentConfig, ...]}, read on first
+// use and kept for the run.
+class TournamentConfigs : public MonoSingleton<TournamentConfigs> {
+  public:
+    static constexpr const char* PATH = "Configs/Tournament/TournamentConfigs";
+
+    // A list that cannot be used: the message says which record and field.
+    struct Error : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    // The list in a document; throws Error for a missing or malformed field, fewer than
+    // three prizes, a stack or blind below 1, or fewer than two players.
+    static std::vector<TournamentConfig> parse(const nlohmann::json& document);
+
+    // Reads the packaged list; a list that cannot be used is logged and left empty.
+    void Init() override;
+
+    std::vector<TournamentConfig> tournaments;
+};
