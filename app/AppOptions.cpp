@@ -30,6 +30,13 @@ std::variant<AppOptions, int> AppOptions::parse(int argc, char** argv) {
         ->needs(headless)
         ->excludes(seconds)
         ->check(CLI::ExistingFile);
+    app.add_option("--monkey", options.monkey,
+                   "Press at random for this many game seconds, checking the coins (headless "
+                   "only; --seed replays a run)")
+        ->needs(headless)
+        ->excludes(seconds)
+        ->excludes("--script")
+        ->check(CLI::PositiveNumber);
     app.add_option("--scene", options.scene,
                    "Start at this scene instead of \"Loading\" (e.g. Demo/Loading)")
         ->capture_default_str();

@@ -18,6 +18,8 @@ struct AppOptions {
     std::optional<double> seconds;
     std::string screenshot;
     std::string script;
+    // Play this many game seconds of random input, checking the coins every frame.
+    std::optional<double> monkey;
     // Check every packaged scene and template, report what does not build or bind, exit.
     bool checkResources = false;
     // The scene the game opens with; development screens start elsewhere.

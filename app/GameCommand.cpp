@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -9,10 +10,13 @@
 #include "AppOptions.h"
 #include "Commands.h"
 #include "GameSetup.h"
+#include "MonkeyMoneyWatch.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/TemplateLoader.h"
 #include "platform/phone/PhoneServices.h"
+#include "platform/script/CrashNote.h"
+#include "platform/script/MonkeyDriver.h"
 #include "platform/script/ScriptDriver.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlEventPump.h"
@@ -99,9 +103,108 @@ bool saveScreenshot(Engine& engine, const std::string& file) {
     return false;
 }
 
+// What one start of the game under the monkey came to.
+struct MonkeyStart {
+    std::optional<MonkeyFailure> failure;
+    double played = 0;
+    bool quit = false;
+    int actions = 0;
+    MoneyLedger ledger;
+};
+
+// Plays one start until the time is up, a check fails or the player quits; then
+// the record saved on disk must read back as the live one.
+MonkeyStart playMonkeyStart(const AppOptions& options, const std::string& resources,
+                            std::uint64_t seed, double seconds) {
+    MonkeyStart result;
+    std::string error;
+    auto graphics = SdlGraphicsDevice::createOffscreen(resources, error);
+    if (!graphics) {
+        result.failure = MonkeyFailure{seed, 0, "", "cannot draw offscreen: " + error, {}};
+        return result;
+    }
+    EngineConfig config = baseConfig(options, resources);
+    const std::string dataDir = config.dataDir;
+    config.graphics = std::move(graphics);
+    Engine engine(std::move(config));
+    engine.setDrawEvery(kHeadlessDrawEvery);
+    PhoneServicesGuard services;
+    ScriptDriver driver(engine);
+    startGame(engine, options);
+    MonkeyMoneyWatch watch(engine);
+    MonkeyDriver monkey(engine, driver, seed);
+    monkey.setCheck([&watch] { return watch.checkFrame(); });
+    const double begin = engine.time();
+    result.failure = monkey.run(seconds);
+    result.played = engine.time() - begin;
+    result.quit = engine.quitRequested();
+    result.actions = monkey.actionCount();
+    if (!result.failure) {
+        if (auto problem = watch.checkSaved(dataDir))
+            result.failure =
+                MonkeyFailure{seed,
+                              engine.time(),
+                              engine.scenes().currentScene(),
+                              *problem,
+                              {monkey.lastActions().begin(), monkey.lastActions().end()}};
+    }
+    result.ledger = watch.ledger();
+    return result;
+}
+
+// A monkey never plays with the player's own saves unless told to.
+std::optional<AppOptions> withMonkeyDataDir(const AppOptions& options) {
+    if (!options.dataDir.empty())
+        return options;
+    std::string folder = (std::filesystem::temp_directory_path() / "casino-monkey-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) {
+        std::cerr << "casino: cannot make a data folder for the monkey in " << folder << std::endl;
+        return std::nullopt;
+    }
+    AppOptions chosen = options;
+    chosen.dataDir = folder;
+    return chosen;
+}
+
+// Random play for the given game time. When the player quits, the game starts again
+// on the same saves (the next seed) until the time is used up.
+int runMonkey(const AppOptions& given) {
+    std::optional<AppOptions> options = withMonkeyDataDir(given);
+    if (!options)
+        return 1;
+    CrashNote::install();
+    const std::string resources = resourceDir();
+    const std::uint64_t seed = chooseSeed(*options);
+    double left = *options->monkey;
+    int starts = 0, actions = 0;
+    std::int64_t paid = 0, charged = 0;
+    while (left > 0) {
+        MonkeyStart start = playMonkeyStart(*options, resources, seed + starts, left);
+        ++starts;
+        actions += start.actions;
+        paid += start.ledger.paidTotal();
+        charged += start.ledger.chargedTotal();
+        if (start.failure) {
+            std::cerr << "casino: " << start.failure->message() << std::endl;
+            return 1;
+        }
+        left -= start.played;
+        if (!start.quit)
+            break;
+    }
+    std::cout << "casino: monkey seed " << seed << ": " << *options->monkey << " s of play, "
+              << actions << " actions, " << starts << (starts == 1 ? " start" : " starts") << ", "
+              << paid << " coins paid and " << charged
+              << " charged, every coin accounted for; saves in " << options->dataDir << std::endl;
+    return 0;
+}
+
 int runHeadless(const AppOptions& options) {
+    if (options.monkey)
+        return runMonkey(options);
     if (!options.seconds && options.script.empty()) {
-        std::cerr << "casino: --headless needs --seconds S or --script FILE" << std::endl;
+        std::cerr << "casino: --headless needs --seconds S, --script FILE or --monkey S"
+                  << std::endl;
         return 2;
     }
     const std::string resources = resourceDir();

@@ -12,26 +12,29 @@ AccountManager* account() {
 
 }  // namespace
 
-void UserProfile::changeMoney(std::int64_t value) {
+void UserProfile::changeMoney(MoneyChange kind, std::int64_t value) {
+    const std::int64_t amount = value - money;
     money = value;
+    if (moneyObserver)
+        moneyObserver(kind, amount, money);
     moneyCallbacks.invoke(std::any(money));
     if (AccountManager* manager = account())
         manager->OnUpdateMoney(money);
 }
 
 void UserProfile::setMoney(std::int64_t value) {
-    changeMoney(value);
+    changeMoney(MoneyChange::Set, value);
 }
 
 void UserProfile::addMoney(std::int64_t value) {
-    changeMoney(MoneyArithmetic::add(money, value));
+    changeMoney(MoneyChange::Add, MoneyArithmetic::add(money, value));
 }
 
 bool UserProfile::subMoney(std::int64_t value) {
     const std::int64_t left = MoneyArithmetic::subtract(money, value);
     if (left < 0)
         return false;
-    changeMoney(left);
+    changeMoney(MoneyChange::Sub, left);
     return true;
 }
 

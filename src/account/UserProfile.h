@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/core/Callback.h"
@@ -45,6 +46,13 @@ class UserProfile : public MonoSingleton<UserProfile> {
     void AddCallbackAvartar(const OnCallbackProfile& callback);
     void RemoveCallbackAvartar(const OnCallbackProfile& callback);
 
+    // Told of every change of the coins, after it is made: by how much and the new
+    // balance. One at a time (a soak run's ledger); an empty function removes it.
+    enum class MoneyChange { Set, Add, Sub };
+    using MoneyObserver =
+        std::function<void(MoneyChange kind, std::int64_t amount, std::int64_t balance)>;
+    void setMoneyObserver(MoneyObserver observer) { moneyObserver = std::move(observer); }
+
     void ChangeCallbackNickname();
     void ChangeCallbackAvatar();
 
@@ -53,7 +61,7 @@ class UserProfile : public MonoSingleton<UserProfile> {
     void awake() override {}
 
   private:
-    void changeMoney(std::int64_t value);
+    void changeMoney(MoneyChange kind, std::int64_t value);
     static void addAndCall(CallbackList<const std::any&>& list, const OnCallbackProfile& callback,
                            const std::any& current);
 
@@ -62,6 +70,7 @@ class UserProfile : public MonoSingleton<UserProfile> {
     int avartar = 1;
     std::string nickname;
     std::int64_t money = 0;
+    MoneyObserver moneyObserver;
     CallbackList<const std::any&> moneyCallbacks;
     CallbackList<const std::any&> avatarCallbacks;
     CallbackList<const std::any&> nicknameCallbacks;

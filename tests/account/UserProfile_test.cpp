@@ -140,3 +140,32 @@ TEST_F(UserProfileTest, TextThatIsNotUtf8NeverStopsTheSaves) {
 }
 
 }  // namespace
+
+TEST_F(UserProfileTest, MoneyObserverIsToldTheAmountAppliedOfEveryChange) {
+    using Change = UserProfile::MoneyChange;
+    struct Told {
+        Change change;
+        std::int64_t amount;
+        std::int64_t balance;
+        bool operator==(const Told&) const = default;
+    };
+    std::vector<Told> told;
+    profile().setMoney(100);
+    profile().setMoneyObserver([&told](Change change, std::int64_t amount, std::int64_t balance) {
+        told.push_back({change, amount, balance});
+    });
+    profile().addMoney(50);
+    EXPECT_FALSE(profile().subMoney(151));
+    EXPECT_TRUE(profile().subMoney(150));
+    profile().addMoney(kMax);
+    profile().addMoney(5);  // stops at the top: nothing is added
+    profile().setMoney(20);
+    profile().setMoneyObserver({});
+    profile().addMoney(1);
+    const std::vector<Told> expected = {{Change::Add, 50, 150},
+                                        {Change::Sub, -150, 0},
+                                        {Change::Add, kMax, kMax},
+                                        {Change::Add, 0, kMax},
+                                        {Change::Set, 20 - kMax, 20}};
+    EXPECT_EQ(told, expected);
+}

@@ -138,6 +138,7 @@ struct ScriptDriver::Impl {
     Engine& engine;
     float frameTime;
     LogCapture log;
+    std::function<void()> frameObserver;
 
     // A command either reads words (comments stripped) or ends in free TEXT.
     struct Command {
@@ -150,8 +151,11 @@ struct ScriptDriver::Impl {
     Impl(Engine& engine, float frameTime) : engine(engine), frameTime(frameTime) {}
 
     void step(int count) {
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             engine.step(frameTime);
+            if (frameObserver)
+                frameObserver();
+        }
     }
 
     View* find(const std::string& path) const { return engine.findView(path); }
@@ -409,6 +413,10 @@ ScriptDriver::~ScriptDriver() = default;
 
 void ScriptDriver::stepFrames(int count) {
     impl_->step(count);
+}
+
+void ScriptDriver::setFrameObserver(std::function<void()> observer) {
+    impl_->frameObserver = std::move(observer);
 }
 
 std::optional<std::string> ScriptDriver::execute(std::string_view line) {

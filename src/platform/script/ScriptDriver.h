@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -62,6 +63,9 @@ class ScriptDriver {
     std::optional<std::string> execute(std::string_view line);
 
     void stepFrames(int count);
+
+    // Called after every frame the driver steps (a soak run checks its invariants there).
+    void setFrameObserver(std::function<void()> observer);
 
   private:
     struct Impl;
