@@ -6,6 +6,7 @@
 #include "shell/IconGameManager.h"
 #include "shell/IconSlot.h"
 #include "shell/IconWheel.h"
+#include "shell/InstallAppDialog.h"
 #include "shell/PageNews.h"
 
 void LobbyComponents::Register() {
@@ -16,4 +17,5 @@ void LobbyComponents::Register() {
     registry.add<IconWheel>("IconWheel");
     registry.add<IconGameManager>("IconGameManager");
     registry.add<PageNews>("PageNews");
+    registry.add<InstallAppDialog>("InstallAppDialog");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// Makes the lobby's tiles, their category filter and the news strip known to scene
+// Makes the lobby's tiles, their category filter, the news strip and the install-app
+// dialog known to scene
 // files.
 class LobbyComponents {
   public:
