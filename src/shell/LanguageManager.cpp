@@ -96,6 +96,11 @@ std::string LanguageManager::GetString(int id) const {
     return std::to_string(id);
 }
 
+std::string LanguageManager::Text(int id) {
+    LanguageManager* manager = Engine::hasCurrent() ? Instance() : nullptr;
+    return manager ? manager->GetString(id) : std::to_string(id);
+}
+
 const LanguageModel* LanguageManager::getLanguageById(int id) const {
     auto it = languages.find(id);
     return it == languages.end() ? nullptr : &it->second;

@@ -30,6 +30,9 @@ class LanguageManager : public MonoSingleton<LanguageManager> {
     void LoadData();
     // The text of id in the current language; the id's digits when there is none.
     std::string GetString(int id) const;
+    // The same through the app's manager, for code that holds none; the id's digits when
+    // there is no engine to hold one.
+    static std::string Text(int id);
     const LanguageModel* getLanguageById(int id) const;
     // Sets the language, tells every listener in registration order, stores it.
     void OnChangeLanguge(LANGUAGE type);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/Binder.h"
-#include "platform/core/Tweens.h"
+#include "table/TablePlate.h"
 
 void BaccaratPoint::bind(Binder& binder) {
     binder.view("panel", panel);
@@ -11,16 +11,9 @@ void BaccaratPoint::bind(Binder& binder) {
 }
 
 void BaccaratPoint::OnPoint(int point) {
-    if (!panel)
-        return;
-    panel->setActive(true);
-    panel->setLocalScale({panel->localScale().x, 0});
-    if (txtStatus)
-        txtStatus->setText(std::to_string(point));
-    Tweens::scaleYTo(panel, 1, kGrowSeconds);
+    TablePlate::Show(panel, txtStatus, std::to_string(point));
 }
 
 void BaccaratPoint::OnClear() {
-    if (panel)
-        panel->setActive(false);
+    TablePlate::Hide(panel);
 }

@@ -9,8 +9,6 @@
 // File fields: "panel", "txtStatus".
 class BaccaratPoint : public Behaviour {
   public:
-    static constexpr float kGrowSeconds = 0.2f;
-
     void bind(Binder& binder) override;
 
     void OnPoint(int point);

@@ -6,8 +6,7 @@
 #include "shell/LanguageManager.h"
 
 std::string BaccaratTexts::text(int id) {
-    LanguageManager* language = LanguageManager::Instance();
-    return language ? language->GetString(id) : std::to_string(id);
+    return LanguageManager::Text(id);
 }
 
 std::string BaccaratTexts::betName(BaccaratBetType type) {

@@ -1,7 +1,7 @@
 #include "blackjack/table/BlackJackPoint.h"
 
 #include "platform/core/Binder.h"
-#include "platform/core/Tweens.h"
+#include "table/TablePlate.h"
 
 void BlackJackPoint::bind(Binder& binder) {
     binder.view("panel", panel);
@@ -9,16 +9,9 @@ void BlackJackPoint::bind(Binder& binder) {
 }
 
 void BlackJackPoint::OnPoint(const std::string& text) {
-    if (!panel)
-        return;
-    panel->setActive(true);
-    panel->setLocalScale({panel->localScale().x, 0});
-    if (txtStatus)
-        txtStatus->setText(text);
-    Tweens::scaleYTo(panel, 1, kGrowSeconds);
+    TablePlate::Show(panel, txtStatus, text);
 }
 
 void BlackJackPoint::OnClear() {
-    if (panel)
-        panel->setActive(false);
+    TablePlate::Hide(panel);
 }

@@ -11,8 +11,6 @@
 // File fields: "panel", "txtStatus".
 class BlackJackPoint : public Behaviour {
   public:
-    static constexpr float kGrowSeconds = 0.2f;
-
     void bind(Binder& binder) override;
 
     void OnPoint(const std::string& text);

@@ -1,7 +1,7 @@
 #include "blackjack/table/BlackJackStatus.h"
 
 #include "platform/core/Binder.h"
-#include "platform/core/Tweens.h"
+#include "table/TablePlate.h"
 
 void BlackJackStatus::bind(Binder& binder) {
     binder.view("panel", panel);
@@ -9,16 +9,10 @@ void BlackJackStatus::bind(Binder& binder) {
 }
 
 void BlackJackStatus::OnStatus(const std::string& text) {
-    if (text.empty() || !panel)
-        return;
-    panel->setActive(true);
-    panel->setLocalScale({panel->localScale().x, 0});
-    if (txtStatus)
-        txtStatus->setText(text);
-    Tweens::scaleYTo(panel, 1, kGrowSeconds);
+    if (!text.empty())
+        TablePlate::Show(panel, txtStatus, text);
 }
 
 void BlackJackStatus::OnClear() {
-    if (panel)
-        panel->setActive(false);
+    TablePlate::Hide(panel);
 }

@@ -11,8 +11,6 @@
 // File fields: "panel", "txtStatus".
 class BlackJackStatus : public Behaviour {
   public:
-    static constexpr float kGrowSeconds = 0.2f;
-
     void bind(Binder& binder) override;
 
     // An empty text changes nothing.

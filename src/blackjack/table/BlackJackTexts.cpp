@@ -3,8 +3,7 @@
 #include "shell/LanguageManager.h"
 
 std::string BlackJackTexts::text(int id) {
-    LanguageManager* language = LanguageManager::Instance();
-    return language ? language->GetString(id) : std::to_string(id);
+    return LanguageManager::Text(id);
 }
 
 std::string BlackJackTexts::resultText(BlackJackLogic::BlackJackCompareType result) {

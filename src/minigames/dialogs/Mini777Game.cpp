@@ -14,15 +14,6 @@
 #include "shell/LanguageManager.h"
 #include "table/TableHost.h"
 
-namespace {
-
-std::string text(int id) {
-    LanguageManager* language = LanguageManager::Instance();
-    return language ? language->GetString(id) : std::to_string(id);
-}
-
-}  // namespace
-
 void Mini777Game::bind(Binder& binder) {
     IMiniGame::bind(binder);
     binder.components("reels", reels);
@@ -61,7 +52,7 @@ void Mini777Game::UpdateProgress() {
         if (imgProgress)
             imgProgress->setFillAmount(1);
         if (txtTime)
-            txtTime->setText(text(kReadyId));
+            txtTime->setText(LanguageManager::Text(kReadyId));
         if (panelArrow)
             panelArrow->setActive(true);
         return;
@@ -166,7 +157,8 @@ void Mini777Game::OnShowSkipSpin() {
     if (!manager)
         return;
     Ref<Mini777Game> self(this);
-    FreeCoinModel model{text(kSkipTitleId), text(kSkipRewardId), [self] {
+    FreeCoinModel model{LanguageManager::Text(kSkipTitleId), LanguageManager::Text(kSkipRewardId),
+                        [self] {
                             if (self)
                                 self->OnSkipSpinSuccess();
                         }};

@@ -16,15 +16,6 @@
 #include "shell/GameUtils.h"
 #include "shell/LanguageManager.h"
 
-namespace {
-
-std::string text(int id) {
-    LanguageManager* language = LanguageManager::Instance();
-    return language ? language->GetString(id) : std::to_string(id);
-}
-
-}  // namespace
-
 void WheelLuckyGame::bind(Binder& binder) {
     IMiniGame::bind(binder);
     binder.component("wheelCircle", wheelCircle);
@@ -53,7 +44,7 @@ void WheelLuckyGame::OnShow(std::any data) {
 void WheelLuckyGame::UpdateTicket() {
     if (!txtTicket)
         return;
-    std::string line = text(kTicketsId);
+    std::string line = LanguageManager::Text(kTicketsId);
     const auto slot = line.find("{0}");
     if (slot != std::string::npos)
         line.replace(slot, 3, std::to_string(ticket));
@@ -94,7 +85,8 @@ void WheelLuckyGame::OnWatchAds() {
     if (!manager)
         return;
     Ref<WheelLuckyGame> self(this);
-    FreeCoinModel model{text(kSkipTitleId), text(kSkipRewardId), [self] {
+    FreeCoinModel model{LanguageManager::Text(kSkipTitleId), LanguageManager::Text(kSkipRewardId),
+                        [self] {
                             if (self)
                                 self->OnSkipSpinSuccess();
                         }};
