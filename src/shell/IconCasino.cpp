@@ -16,9 +16,9 @@ void IconCasino::Init() {
 
 Sequence IconCasino::unfoldCycle() {
     for (;;) {
-        co_await Wait(motionRandom().rangeFloat(1.5f, 3.5f));
+        co_await Wait{motionRandom().rangeFloat(1.5f, 3.5f)};
         unfold();
-        co_await WaitUntil([this] { return folding_ == 0; });
+        co_await WaitUntil{[this] { return folding_ == 0; }};
     }
 }
 
