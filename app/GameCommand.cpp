@@ -166,6 +166,11 @@ std::optional<AppOptions> withMonkeyDataDir(const AppOptions& options) {
     return chosen;
 }
 
+// Each start plays its own actions, and no two seeds' runs share a start.
+std::uint64_t startSeed(std::uint64_t seed, int start) {
+    return seed ^ (static_cast<std::uint64_t>(start) * 0x9E3779B97F4A7C15ull);
+}
+
 // Random play for the given game time. When the player quits, the game starts again
 // on the same saves (the next seed) until the time is used up.
 int runMonkey(const AppOptions& given) {
@@ -179,7 +184,7 @@ int runMonkey(const AppOptions& given) {
     int starts = 0, actions = 0;
     std::int64_t paid = 0, charged = 0;
     while (left > 0) {
-        MonkeyStart start = playMonkeyStart(*options, resources, seed + starts, left);
+        MonkeyStart start = playMonkeyStart(*options, resources, startSeed(seed, starts), left);
         ++starts;
         actions += start.actions;
         paid += start.ledger.paidTotal();
