@@ -11,6 +11,7 @@
 #include "platform/phone/UrlOpener.h"
 #include "platform/sdl/SdlUrlOpener.h"
 #include "poker/PokerComponents.h"
+#include "poker/TournamentComponents.h"
 #include "shell/FrameComponents.h"
 #include "shell/LanguageManager.h"
 #include "shell/ProfileComponents.h"
@@ -28,6 +29,7 @@ void registerGameBehaviours(const AppOptions& options) {
     SlotComponents::Register();
     MissionComponents::Register();
     PokerComponents::Register();
+    TournamentComponents::Register();
     RewardsComponents::Register();
     // `--lang` wins over the stored language once the string tables load, and is
     // stored like a choice in the settings.

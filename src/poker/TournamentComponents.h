@@ -1,0 +1,7 @@
+#pragma once
+
+// Registers the tournament's components: its table and lobby dialogs.
+class TournamentComponents {
+  public:
+    static void Register();
+};
