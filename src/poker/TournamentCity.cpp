@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 #include "platform/services/Log.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollView.h"
 #include "poker/TournamentConfigs.h"
 
@@ -39,6 +40,9 @@ void TournamentCity::ParseCity() {
         item->ParseCity(config);
         cities.emplace_back(item);
     }
+    // The list is measured before it is scrolled to its start.
+    if (auto* layout = panelCity->getComponent<LayoutGroup>())
+        layout->arrange();
     if (View* viewport = panelCity->parent()) {
         if (auto* scroll = viewport->getComponent<ScrollView>())
             scroll->scrollToStart();

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 #include "platform/services/Log.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollView.h"
 
 namespace {
@@ -36,6 +37,9 @@ void TournamentRank::ParseRank(const std::vector<TournamentRoster::Entrant>& mod
         item->ParseRank(static_cast<int>(i), models[i]);
         rows.emplace_back(item);
     }
+    // The list is measured before it is scrolled to its start.
+    if (auto* layout = panelRank->getComponent<LayoutGroup>())
+        layout->arrange();
     if (View* viewport = panelRank->parent()) {
         if (auto* scroll = viewport->getComponent<ScrollView>())
             scroll->scrollToStart();

@@ -70,6 +70,11 @@ void TournamentRoom::addInfo(View& panel, const std::string& text) {
         line->destroy();
         return;
     }
+    // Lines are told apart by their place in their panel (scripts find them so).
+    int place = 1;
+    for (const Ref<TournamentInfoItem>& other : infos)
+        place += other && other->view().parent() == &panel ? 1 : 0;
+    line->setName(line->name() + "_" + std::to_string(place));
     info->ParseInfo(text);
     infos.emplace_back(info);
 }

@@ -111,8 +111,7 @@ void HomeScene::OnClickShop() {
 }
 
 void HomeScene::OnClickJoinTournament() {
-    GameManager::Instance()->ShowNotification(
-        LanguageManager::Instance()->GetString(kComingSoonId));
+    GameManager::Instance()->OnShowDialog<BaseDialog>(kTournamentPath);
 }
 
 void HomeScene::OnClickJoinBlackJack() {

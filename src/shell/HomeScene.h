@@ -18,6 +18,7 @@ class HomeScene : public BaseScene {
   public:
     static constexpr const char* kDailyRewardPath = "GUI/Dialogs/DailyReward/DailyReward";
     static constexpr const char* kShopPath = "GUI/Dialogs/Shop/Shop";
+    static constexpr const char* kTournamentPath = "GUI/Dialogs/Tournament/Tournament";
     static constexpr std::int64_t kNoReward = -1;
 
     // What the lobby needs of the economy, which builds on the shell and installs
@@ -61,7 +62,7 @@ class HomeScene : public BaseScene {
     void OnParseData() override;
     // The buy-in dialog, or for a player below kPokerMinMoney the offer of a video.
     void OnClickJoinPoker();
-    // Tournaments have no table yet: a toast says they are coming.
+    // The tournament lobby: the list of cities.
     void OnClickJoinTournament();
     void OnClickJoinBlackJack();
     void OnClickJoinBaccarat();
