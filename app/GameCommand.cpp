@@ -139,7 +139,8 @@ MonkeyStart playMonkeyStart(const AppOptions& options, const std::string& resour
     result.played = engine.time() - begin;
     result.quit = engine.quitRequested();
     result.actions = monkey.actionCount();
-    if (!result.failure) {
+    // A start cut off before its record loaded has nothing of its own to compare.
+    if (!result.failure && watch.ledger().isOpen()) {
         if (auto problem = watch.checkSaved(dataDir))
             result.failure =
                 MonkeyFailure{seed,
@@ -183,9 +184,22 @@ int runMonkey(const AppOptions& given) {
     double left = *options->monkey;
     int starts = 0, actions = 0;
     std::int64_t paid = 0, charged = 0;
+    std::optional<std::int64_t> closing;
     while (left > 0) {
         MonkeyStart start = playMonkeyStart(*options, resources, startSeed(seed, starts), left);
         ++starts;
+        // Quitting and starting again loses nothing: chips left on a table come back.
+        if (!start.failure && closing && start.ledger.isOpen() &&
+            start.ledger.openingTotal() != *closing)
+            start.failure = MonkeyFailure{seed,
+                                          0,
+                                          "Loading",
+                                          "the game was left with " + std::to_string(*closing) +
+                                              " coins and table chips and started again with " +
+                                              std::to_string(start.ledger.openingTotal()),
+                                          {}};
+        if (start.ledger.isOpen())
+            closing = start.ledger.currentTotal();
         actions += start.actions;
         paid += start.ledger.paidTotal();
         charged += start.ledger.chargedTotal();

@@ -10,6 +10,7 @@ std::string coins(std::int64_t amount) {
 
 void MoneyLedger::open(const MoneySnapshot& start) {
     last_ = start;
+    openingTotal_ = start.wallet + start.tableChips;
     frame_.clear();
 }
 

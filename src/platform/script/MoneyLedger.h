@@ -28,6 +28,9 @@ class MoneyLedger {
     // The opening balance; nothing is checked before it.
     void open(const MoneySnapshot& start);
     bool isOpen() const { return last_.has_value(); }
+    // The coins at the opening and at the last frame's end: wallet and table chips.
+    std::int64_t openingTotal() const { return openingTotal_; }
+    std::int64_t currentTotal() const { return last_ ? last_->wallet + last_->tableChips : 0; }
     // One change, after it is made: by how much and the new balance.
     void record(Change change, std::int64_t amount, std::int64_t balance);
     // The first problem of this frame, or nothing; the frame's changes are then settled.
@@ -49,6 +52,7 @@ class MoneyLedger {
     bool paidBackInFrame(std::int64_t chips) const;
 
     std::optional<MoneySnapshot> last_;
+    std::int64_t openingTotal_ = 0;
     std::vector<Entry> frame_;
     std::int64_t paid_ = 0;
     std::int64_t charged_ = 0;

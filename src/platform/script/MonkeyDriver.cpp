@@ -19,7 +19,7 @@
 namespace {
 
 // Shares of the actions that are not a gesture on a view.
-constexpr double kBackShare = 0.05;
+constexpr double kBackShare = 0.04;
 constexpr double kWaitShare = 0.12;
 
 std::string format(const char* pattern, double value) {
