@@ -128,7 +128,7 @@ void MonkeyDriver::remember(const std::string& line) {
     while (recent_.size() > kActionsKept)
         recent_.pop_front();
     std::string note = "monkey seed " + std::to_string(seed_) + ", " +
-                       format("%.2f", engine_.time()) + " s, crashed after:";
+                       format("%.2f", engine_.time()) + " s, stopped by a signal after:";
     for (const auto& action : recent_)
         note += "\n  " + action;
     CrashNote::set(note);

@@ -1,0 +1,47 @@
+# cmake -DCASINO=exe -DSQLITE3=exe -DWORK_DIR=dir -P MonkeyReportsFault.cmake
+# A fault ends a monkey run with its seed and last actions: a record holding a debt
+# fails the first frame's check, and a run stopped by a signal still says what it did.
+foreach(required CASINO SQLITE3 WORK_DIR)
+    if(NOT DEFINED ${required})
+        message(FATAL_ERROR "MonkeyReportsFault.cmake needs -D${required}=...")
+    endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR}/data)
+
+function(expect_output text output)
+    string(FIND "${output}" "${text}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the output does not say \"${text}\":\n${output}")
+    endif()
+endfunction()
+
+execute_process(
+    COMMAND ${SQLITE3} ${WORK_DIR}/data/store.db
+            "CREATE TABLE kv(key TEXT PRIMARY KEY, value); INSERT INTO kv VALUES ('USER_PROFILE', '{\"UserId\":1,\"NickName\":\"DEBTOR\",\"Money\":-500,\"TempMoney\":0}')"
+    RESULT_VARIABLE status ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "sqlite3 could not write the record: ${err}")
+endif()
+execute_process(
+    COMMAND ${CASINO} --headless --monkey 30 --seed 7 --data-dir ${WORK_DIR}/data
+    WORKING_DIRECTORY ${WORK_DIR}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 1)
+    message(FATAL_ERROR "a monkey on a record with a debt exited with ${status}\n${err}\n${out}")
+endif()
+expect_output("monkey seed 7 failed at" "${err}")
+expect_output("negative money: wallet -500 coins" "${err}")
+expect_output("last actions (replay: the same --seed):" "${err}")
+
+file(REMOVE_RECURSE ${WORK_DIR}/data)
+execute_process(
+    COMMAND timeout --signal=TERM 4 ${CASINO} --headless --monkey 100000 --seed 8
+            --data-dir ${WORK_DIR}/data
+    WORKING_DIRECTORY ${WORK_DIR}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(status EQUAL 0)
+    message(FATAL_ERROR "the monkey was not stopped by the signal\n${err}\n${out}")
+endif()
+expect_output("monkey seed 8, " "${err}")
+expect_output("s, stopped by a signal after:\n  " "${err}")
