@@ -24,6 +24,7 @@
 #include "services/AdsManager.h"
 #include "shell/GameManager.h"
 #include "shell/LanguageManager.h"
+#include "shell/LoadingScene.h"
 #include "shell/SceneContanst.h"
 #include "shell/SoundManager.h"
 #include "table/BotManager.h"
@@ -71,32 +72,9 @@ void PokerGame::OnInit() {
     startSequence(OpenTable());
 }
 
-void PokerGame::startStandalone() {
-    AccountManager* account = AccountManager::Instance();
-    if (!account || account->GetUserData())
-        return;
-    Log::info("Poker: opened without the start-up scene; loading the player's record here");
-    account->LoadData();
-    if (BotManager* roster = BotManager::Instance())
-        roster->LoadData();
-    if (LanguageManager* language = LanguageManager::Instance())
-        language->LoadData();
-    UserData* data = account->GetUserData();
-    UserProfile* profile = UserProfile::Instance();
-    if (!data || !profile)
-        return;
-    // Each setter writes back into the record, so take the values first.
-    const UserData record = *data;
-    profile->setAvartar(record.Avartar);
-    profile->setMoney(record.Money);
-    profile->setUserId(record.UserId);
-    profile->setDeviceId(record.DeviceId);
-    profile->setNickname(record.NickName);
-}
-
 Sequence PokerGame::OpenTable() {
     co_await NextFrame();
-    startStandalone();
+    LoadingScene::StartWithoutLoading();
     std::int64_t buyIn = buyInFromLobby();
     RuleLog::debug("BUY IN: " + std::to_string(PokerTable::CalculatorRoom(buyIn)));
     table = std::make_unique<PokerTable>(Engine::current().random(), buyIn);

@@ -98,9 +98,6 @@ class PokerGame : public ICardGame {
     void update(float dt) override;
 
   private:
-    // Opened straight from the command line, with no start-up scene before it: the
-    // player's record, the bot roster and the texts are loaded here as start-up would.
-    void startStandalone();
     std::int64_t buyInFromLobby() const;
     void syncSeatNumbers();
     std::vector<PokerPlayer*> handPlayers() const;

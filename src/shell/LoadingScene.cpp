@@ -53,20 +53,37 @@ void LoadingScene::LoadHome() {
 }
 
 void LoadingScene::LoginOffline() {
-    UserData* data = AccountManager::Instance()->GetUserData();
-    if (data) {
-        // Each setter writes back into the record, so take the values first.
-        const UserData record = *data;
-        UserProfile* profile = UserProfile::Instance();
-        profile->setAvartar(record.Avartar);
-        profile->setMoney(record.Money);
-        profile->setUserId(record.UserId);
-        profile->setDeviceId(record.DeviceId);
-        profile->setNickname(record.NickName);
-    } else {
+    if (!CopyRecordToProfile())
         Log::error("LoadingScene: no player record, the lobby opens with an empty profile");
-    }
     GameManager* manager = GameManager::Instance();
     manager->OnShowLoading(false);
     manager->OnLoadScene(SceneContanst::HOME);
+}
+
+bool LoadingScene::CopyRecordToProfile() {
+    UserData* data = AccountManager::Instance()->GetUserData();
+    if (!data)
+        return false;
+    // Each setter writes back into the record, so take the values first.
+    const UserData record = *data;
+    UserProfile* profile = UserProfile::Instance();
+    profile->setAvartar(record.Avartar);
+    profile->setMoney(record.Money);
+    profile->setUserId(record.UserId);
+    profile->setDeviceId(record.DeviceId);
+    profile->setNickname(record.NickName);
+    return true;
+}
+
+void LoadingScene::StartWithoutLoading() {
+    AccountManager* account = AccountManager::Instance();
+    if (!account || account->GetUserData())
+        return;
+    Log::info("Opened without the start-up scene: loading the player's record here");
+    account->LoadData();
+    if (BotManager* roster = BotManager::Instance())
+        roster->LoadData();
+    if (LanguageManager* language = LanguageManager::Instance())
+        language->LoadData();
+    CopyRecordToProfile();
 }

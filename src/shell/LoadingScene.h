@@ -27,6 +27,13 @@ class LoadingScene : public BaseScene {
     // Copies the record into UserProfile, hides the overlay and loads "Home".
     void LoginOffline();
 
+    // For a game scene opened without the start-up scene (`--scene`, a development run):
+    // loads the player's record, the bot roster and the strings and fills the profile,
+    // as start-up does. Nothing happens once a record is loaded.
+    static void StartWithoutLoading();
+    // Copies the loaded record into the live profile; false when there is none.
+    static bool CopyRecordToProfile();
+
   private:
     static void LoadShopConfigs();
     static void InitializedProducts();

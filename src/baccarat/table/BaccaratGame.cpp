@@ -12,6 +12,7 @@
 #include "platform/core/Tweens.h"
 #include "platform/services/Random.h"
 #include "shell/GameManager.h"
+#include "shell/LoadingScene.h"
 #include "shell/SceneContanst.h"
 #include "table/TableHost.h"
 
@@ -54,6 +55,7 @@ void BaccaratGame::start() {
 }
 
 void BaccaratGame::OnInit() {
+    LoadingScene::StartWithoutLoading();
     ICardGame::OnInit();
     NUM_OF_SLOT = 2;
     TIME_WAITING_START_GAME = 2;

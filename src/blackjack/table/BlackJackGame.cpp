@@ -11,6 +11,7 @@
 #include "platform/core/Input.h"
 #include "platform/services/Random.h"
 #include "shell/GameManager.h"
+#include "shell/LoadingScene.h"
 #include "shell/SceneContanst.h"
 #include "table/TableHost.h"
 
@@ -37,6 +38,7 @@ void BlackJackGame::bind(Binder& binder) {
 }
 
 void BlackJackGame::OnInit() {
+    LoadingScene::StartWithoutLoading();
     ICardGame::OnInit();
     NUM_OF_SLOT = 2;
     TIME_WAITING_START_GAME = 2;
