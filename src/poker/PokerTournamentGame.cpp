@@ -45,6 +45,7 @@ TournamentConfig PokerTournamentGame::chosenTournament() {
 
 void PokerTournamentGame::OnInit() {
     rules.reset();
+    playerFinished = false;
     tournamentConfig = chosenTournament();
     PokerGame::OnInit();
 }
@@ -117,6 +118,11 @@ void PokerTournamentGame::UpdateBlind() {
         txtNextBlind->setText(TournamentBlinds::nextLine(logic->minStake));
 }
 
+void PokerTournamentGame::OnStartGame() {
+    if (!playerFinished)
+        PokerGame::OnStartGame();
+}
+
 void PokerTournamentGame::OnEndGame() {
     if (rules)
         rules->FakeTournamentOtherMatch(Engine::current().random());
@@ -152,6 +158,7 @@ void PokerTournamentGame::OnWinTournament(PokerPlayer* seat, int rank) {
     seat->PokerPlayer::OnFakeLeaveTable(nullptr);
     if (!dynamic_cast<PokerMainPlayer*>(seat))
         return;
+    playerFinished = true;
     GameManager* manager = GameManager::Instance();
     if (!manager)
         return;

@@ -27,6 +27,8 @@ class PokerTournamentGame : public PokerGame {
     void bind(Binder& binder) override;
 
     void OnInit() override;
+    // No hand starts once the player's tournament is decided.
+    void OnStartGame() override;
     void OnEndGame() override;
     std::int64_t GetMoneyBot() override;
     void OnRandomBot(int count) override;
@@ -57,4 +59,5 @@ class PokerTournamentGame : public PokerGame {
     void OnWinTournament(PokerPlayer* seat, int rank);
 
     std::unique_ptr<TournamentTable> rules;
+    bool playerFinished = false;
 };
