@@ -40,7 +40,6 @@ class HomeScene : public BaseScene {
     static constexpr int kNoMoneyTextId = 2040;
     static constexpr int kQuitTitleId = 1046;
     static constexpr int kQuitTextId = 2016;
-    static constexpr int kComingSoonId = 2042;
     static constexpr const char* kWatchVideoPlace = "Home_Watch_Video";
     static constexpr const char* kMissionPath = "GUI/Dialogs/Mission/Mission";
     // The mini games sit above the shell: their dialogs are opened as plain ones.
