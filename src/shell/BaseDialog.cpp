@@ -15,6 +15,7 @@ View& BaseDialog::scaledView() {
 
 void BaseDialog::OnShow(std::any value) {
     data = std::move(value);
+    closing_ = false;
     View& body = scaledView();
     // A hide still running would otherwise deactivate the dialog just shown again.
     Tweens::killTarget(&body);
@@ -23,6 +24,7 @@ void BaseDialog::OnShow(std::any value) {
 }
 
 void BaseDialog::OnHide() {
+    closing_ = true;
     View& body = scaledView();
     Tweens::killTarget(&body);
     Ref<View> self(&view());

@@ -24,6 +24,8 @@ class BaseDialog : public Behaviour {
     // Closes through GameManager, which hides the dialog and drops it from the open
     // list. Overrides call the base.
     virtual void OnCloseDialog();
+    // Hidden or scaling out: a press that lands now is too late to act on.
+    bool isClosing() const { return closing_; }
 
     Ref<View> panel;
     // What the last OnShow was given.
@@ -31,4 +33,6 @@ class BaseDialog : public Behaviour {
 
   private:
     View& scaledView();
+
+    bool closing_ = false;
 };

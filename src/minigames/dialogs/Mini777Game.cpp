@@ -78,7 +78,8 @@ void Mini777Game::update(float dt) {
 }
 
 void Mini777Game::OnClickSpin() {
-    if (isSpinning_)
+    // A spin started as the dialog hides would stop with it, unpaid and locked.
+    if (isSpinning_ || isClosing())
         return;
     if (!isSpin) {
         OnShowSkipSpin();
@@ -142,14 +143,12 @@ void Mini777Game::payPending() {
         profile->addMoney(won);
 }
 
-void Mini777Game::OnCloseDialog() {
-    // Closing while the reels turn must not lose the spin the wait was spent on.
-    if (isSpinning_) {
-        isSpinning_ = false;
-        OnInteractiveButton(true);
-        payPending();
-    }
-    IMiniGame::OnCloseDialog();
+void Mini777Game::onDisable() {
+    IMiniGame::onDisable();
+    // The reels stop with the dialog and will not call back: the spin the wait was spent
+    // on is paid now.
+    if (isSpinning_)
+        OnFinishSpin();
 }
 
 void Mini777Game::OnShowSkipSpin() {

@@ -52,8 +52,9 @@ void WheelLuckyGame::UpdateTicket() {
 }
 
 void WheelLuckyGame::OnClickSpin() {
-    if (result)
-        return;  // the wheel is turning
+    // Turning already, or hiding: a spin started now would stop with the dialog.
+    if (result || isClosing())
+        return;
     if (ticket <= 0) {
         OnWatchAds();
         return;
@@ -122,12 +123,10 @@ void WheelLuckyGame::payResult() {
         missions->OnMission(kMissionId, 1);
 }
 
-void WheelLuckyGame::OnCloseDialog() {
-    // The prize was drawn and the ticket spent when the wheel started: closing early pays
-    // it, or a player could close and spin again until a prize pleased him.
-    if (result) {
-        OnInteractiveButton(true);
-        payResult();
-    }
-    IMiniGame::OnCloseDialog();
+void WheelLuckyGame::onDisable() {
+    IMiniGame::onDisable();
+    // The prize was drawn and the ticket spent when the wheel started: a dialog gone early
+    // pays it, or a player could close and spin again until a prize pleased him.
+    if (result)
+        OnFinishSpin();
 }

@@ -123,6 +123,34 @@ TEST_F(MiniGamesTest, ClosingTheMini777WhileTheReelsTurnStillPays) {
     EXPECT_FALSE(record().GetStatisticsData().MiniGame777.IsSpin);
 }
 
+// A press that lands while the dialog scales out is too late: a spin started then
+// would stop with the hidden dialog, its prize unpaid and its buttons locked for good.
+TEST_F(MiniGamesTest, SpinPressedWhileTheDialogClosesIsIgnored) {
+    Mini777Game* game = openMini777();
+    advance(0.3);
+    game->OnCloseDialog();
+    advance(0.05);
+    game->OnClickSpin();
+    advance(3);
+    game = openMini777();
+    advance(0.3);
+    EXPECT_FALSE(game->spinning());
+    EXPECT_EQ(timeText(), "Ready!");
+    game->OnClickSpin();
+    advance(2.5);
+    EXPECT_FALSE(game->spinning());
+    EXPECT_GT(wallet(), kWallet);
+
+    record().GetStatisticsData().WheelLuckyTicket = 1;
+    WheelLuckyGame* wheel = openWheel();
+    wheel->OnCloseDialog();
+    advance(0.05);
+    wheel->OnClickSpin();
+    advance(9);
+    EXPECT_EQ(record().GetStatisticsData().WheelLuckyTicket, 1);
+    EXPECT_FALSE(wheel->spinning());
+}
+
 TEST_F(MiniGamesTest, WheelSpendsTicketsLandsOnThePrizeAndPays) {
     record().GetStatisticsData().WheelLuckyTicket = 3;
     WheelLuckyGame* wheel = openWheel();
