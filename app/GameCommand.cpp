@@ -112,6 +112,17 @@ struct MonkeyStart {
     MoneyLedger ledger;
 };
 
+// What the screen showed when a monkey run failed, next to its saves.
+void keepFailureScreen(ScriptDriver& driver, const std::string& dataDir) {
+    if (dataDir.empty())
+        return;
+    const std::string stem = (std::filesystem::path(dataDir) / "monkey-failure").string();
+    driver.execute("screenshot " + stem + ".png");
+    driver.execute("dump " + stem + ".json");
+    std::cerr << "casino: the screen at the failure is in " << stem << ".png and .json"
+              << std::endl;
+}
+
 // Plays one start until the time is up, a check fails or the player quits; then
 // the record saved on disk must read back as the live one.
 MonkeyStart playMonkeyStart(const AppOptions& options, const std::string& resources,
@@ -120,7 +131,8 @@ MonkeyStart playMonkeyStart(const AppOptions& options, const std::string& resour
     std::string error;
     auto graphics = SdlGraphicsDevice::createOffscreen(resources, error);
     if (!graphics) {
-        result.failure = MonkeyFailure{seed, 0, "", "cannot draw offscreen: " + error, {}};
+        result.failure = MonkeyFailure{};
+        result.failure->reason = "cannot draw offscreen: " + error;
         return result;
     }
     EngineConfig config = baseConfig(options, resources);
@@ -142,13 +154,10 @@ MonkeyStart playMonkeyStart(const AppOptions& options, const std::string& resour
     // A start cut off before its record loaded has nothing of its own to compare.
     if (!result.failure && watch.ledger().isOpen()) {
         if (auto problem = watch.checkSaved(dataDir))
-            result.failure =
-                MonkeyFailure{seed,
-                              engine.time(),
-                              engine.scenes().currentScene(),
-                              *problem,
-                              {monkey.lastActions().begin(), monkey.lastActions().end()}};
+            result.failure = monkey.failure(*problem);
     }
+    if (result.failure)
+        keepFailureScreen(driver, dataDir);
     result.ledger = watch.ledger();
     return result;
 }
@@ -190,20 +199,21 @@ int runMonkey(const AppOptions& given) {
         ++starts;
         // Quitting and starting again loses nothing: chips left on a table come back.
         if (!start.failure && closing && start.ledger.isOpen() &&
-            start.ledger.openingTotal() != *closing)
-            start.failure = MonkeyFailure{seed,
-                                          0,
-                                          "Loading",
-                                          "the game was left with " + std::to_string(*closing) +
-                                              " coins and table chips and started again with " +
-                                              std::to_string(start.ledger.openingTotal()),
-                                          {}};
+            start.ledger.openingTotal() != *closing) {
+            start.failure = MonkeyFailure{};
+            start.failure->scene = "Loading";
+            start.failure->reason = "the game was left with " + std::to_string(*closing) +
+                                    " coins and table chips and started again with " +
+                                    std::to_string(start.ledger.openingTotal());
+        }
         if (start.ledger.isOpen())
             closing = start.ledger.currentTotal();
         actions += start.actions;
         paid += start.ledger.paidTotal();
         charged += start.ledger.chargedTotal();
         if (start.failure) {
+            start.failure->seed = seed;
+            start.failure->start = starts;
             std::cerr << "casino: " << start.failure->message() << std::endl;
             return 1;
         }

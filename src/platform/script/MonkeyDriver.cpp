@@ -35,7 +35,8 @@ bool hasBlank(const std::string& text) {
 }  // namespace
 
 std::string MonkeyFailure::message() const {
-    std::string text = "monkey seed " + std::to_string(seed) + " failed at " +
+    std::string text = "monkey seed " + std::to_string(seed) +
+                       (start > 1 ? " (start " + std::to_string(start) + ")" : "") + " failed at " +
                        format("%.2f", time) + " s in " + scene + ": " + reason +
                        "\nlast actions (replay: the same --seed):";
     for (const auto& action : lastActions)
@@ -184,6 +185,7 @@ int MonkeyDriver::between(int from, int to) {
 }
 
 MonkeyFailure MonkeyDriver::failure(const std::string& reason) const {
-    return MonkeyFailure{seed_, engine_.time(), engine_.scenes().currentScene(), reason,
-                         std::vector<std::string>(recent_.begin(), recent_.end())};
+    return MonkeyFailure{seed_,          1,
+                         engine_.time(), engine_.scenes().currentScene(),
+                         reason,         std::vector<std::string>(recent_.begin(), recent_.end())};
 }

@@ -15,6 +15,8 @@ class View;
 // Why a monkey run stopped early: when, where, and the actions that led there.
 struct MonkeyFailure {
     std::uint64_t seed = 0;
+    // Which start of the game, from 1, when a run starts it again after a quit.
+    int start = 1;
     double time = 0;
     std::string scene;
     std::string reason;
@@ -42,6 +44,9 @@ class MonkeyDriver {
     // check or the stuck rule fails.
     std::optional<MonkeyFailure> run(double seconds);
 
+    // A failure now, here, after the recent actions.
+    MonkeyFailure failure(const std::string& reason) const;
+
     int actionCount() const { return actions_; }
     const std::deque<std::string>& lastActions() const { return recent_; }
 
@@ -63,7 +68,6 @@ class MonkeyDriver {
     void remember(const std::string& line);
     double uniform(double from, double to);
     int between(int from, int to);
-    MonkeyFailure failure(const std::string& reason) const;
 
     Engine& engine_;
     ScriptDriver& driver_;
