@@ -1,13 +1,13 @@
 #include <memory>
 
 #include "AppOptions.h"
-#include "baccarat/table/BaccaratComponents.h"
-#include "blackjack/table/BlackJackComponents.h"
 #include "DemoBehaviours.h"
 #include "GameSetup.h"
+#include "baccarat/table/BaccaratComponents.h"
+#include "blackjack/table/BlackJackComponents.h"
 #include "economy/MissionComponents.h"
-#include "minigames/dialogs/MiniGameComponents.h"
 #include "economy/RewardsComponents.h"
+#include "minigames/dialogs/MiniGameComponents.h"
 #include "platform/phone/UrlOpener.h"
 #include "platform/sdl/SdlUrlOpener.h"
 #include "poker/PokerComponents.h"

@@ -35,7 +35,7 @@ TEST(BaccaratPayTable, EveryBetSettlesByOutcome) {
         {playerWins, Type::GAME_TIE, 100, 0},     {bankerWins, Type::BANKER_WIN, 100, 195},
         {bankerWins, Type::PLAYER_WIN, 100, 0},   {bankerWins, Type::BANKER_WIN, 30, 58},
         {tie, Type::PLAYER_WIN, 100, 100},        {tie, Type::BANKER_WIN, 100, 100},
-        {tie, Type::GAME_TIE, 100, 900},         {pairs, Type::PLAYER_PAIR, 100, 1600},
+        {tie, Type::GAME_TIE, 100, 900},          {pairs, Type::PLAYER_PAIR, 100, 1600},
         {pairs, Type::BANKER_PAIR, 10, 160},      {playerWins, Type::PLAYER_PAIR, 100, 0},
         {playerWins, Type::PLAYER_WIN, 0, 0},     {playerWins, Type::PLAYER_WIN, -5, 0},
     };

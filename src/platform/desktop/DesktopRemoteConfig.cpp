@@ -1,8 +1,8 @@
 #include "platform/desktop/DesktopRemoteConfig.h"
 
 #include <fstream>
-#include <system_error>
 #include <sstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
