@@ -31,7 +31,6 @@ class Mini777Game : public IMiniGame {
 
     void bind(Binder& binder) override;
     void OnShow(std::any data) override;
-    void OnCloseDialog() override;
 
     void OnClickSpin();
     void OnClickPayTable();
@@ -56,6 +55,9 @@ class Mini777Game : public IMiniGame {
 
   protected:
     void update(float dt) override;
+    // However the dialog goes (closed, even while it scales out, or its scene left), a
+    // spin it started is paid and its controls given back.
+    void onDisable() override;
 
   private:
     void readGate();

@@ -27,7 +27,6 @@ class WheelLuckyGame : public IMiniGame {
 
     void bind(Binder& binder) override;
     void OnShow(std::any data) override;
-    void OnCloseDialog() override;
 
     void OnClickSpin();
     std::optional<WheelLuckyModel> Spin();
@@ -43,6 +42,11 @@ class WheelLuckyGame : public IMiniGame {
     Ref<WheelCircle> wheelCircle;
     Ref<Text> txtTicket;
     std::vector<Ref<Text>> golds;
+
+  protected:
+    // However the dialog goes (closed, even while it scales out, or its scene left), the
+    // prize drawn for a turning wheel is paid and its ticket count stored.
+    void onDisable() override;
 
   private:
     void payResult();
