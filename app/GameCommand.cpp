@@ -110,6 +110,8 @@ struct MonkeyStart {
     bool quit = false;
     int actions = 0;
     MoneyLedger ledger;
+    // Coins and table chips the saves held once the game had shut down.
+    std::optional<std::int64_t> closingTotal;
 };
 
 // What the screen showed when a monkey run failed, next to its saves.
@@ -138,26 +140,37 @@ MonkeyStart playMonkeyStart(const AppOptions& options, const std::string& resour
     EngineConfig config = baseConfig(options, resources);
     const std::string dataDir = config.dataDir;
     config.graphics = std::move(graphics);
-    Engine engine(std::move(config));
-    engine.setDrawEvery(kHeadlessDrawEvery);
-    PhoneServicesGuard services;
-    ScriptDriver driver(engine);
-    startGame(engine, options);
-    MonkeyMoneyWatch watch(engine);
-    MonkeyDriver monkey(engine, driver, seed);
-    monkey.setCheck([&watch] { return watch.checkFrame(); });
-    const double begin = engine.time();
-    result.failure = monkey.run(seconds);
-    result.played = engine.time() - begin;
-    result.quit = engine.quitRequested();
-    result.actions = monkey.actionCount();
-    // A start cut off before its record loaded has nothing of its own to compare.
-    if (!result.failure && watch.ledger().isOpen()) {
-        if (auto problem = watch.checkSaved(dataDir))
-            result.failure = monkey.failure(*problem);
+    // Outlives the engine: what the game pays as it shuts down is accounted for too.
+    MonkeyMoneyWatch watch;
+    {
+        Engine engine(std::move(config));
+        engine.setDrawEvery(kHeadlessDrawEvery);
+        PhoneServicesGuard services;
+        ScriptDriver driver(engine);
+        startGame(engine, options);
+        MonkeyDriver monkey(engine, driver, seed);
+        monkey.setCheck([&watch, &engine] { return watch.checkFrame(engine); });
+        const double begin = engine.time();
+        result.failure = monkey.run(seconds);
+        result.played = engine.time() - begin;
+        result.quit = engine.quitRequested();
+        result.actions = monkey.actionCount();
+        // A start cut off before its record loaded has nothing of its own to compare.
+        if (!result.failure && watch.ledger().isOpen()) {
+            if (auto problem = watch.checkSaved(dataDir))
+                result.failure = monkey.failure(*problem);
+        }
+        if (result.failure)
+            keepFailureScreen(driver, dataDir);
     }
-    if (result.failure)
-        keepFailureScreen(driver, dataDir);
+    if (!result.failure && watch.ledger().isOpen()) {
+        std::int64_t total = 0;
+        if (auto problem = watch.checkShutDown(dataDir, total)) {
+            result.failure = MonkeyFailure{};
+            result.failure->reason = *problem;
+        }
+        result.closingTotal = total;
+    }
     result.ledger = watch.ledger();
     return result;
 }
@@ -206,8 +219,8 @@ int runMonkey(const AppOptions& given) {
                                     " coins and table chips and started again with " +
                                     std::to_string(start.ledger.openingTotal());
         }
-        if (start.ledger.isOpen())
-            closing = start.ledger.currentTotal();
+        if (start.closingTotal)
+            closing = start.closingTotal;
         actions += start.actions;
         paid += start.ledger.paidTotal();
         charged += start.ledger.chargedTotal();

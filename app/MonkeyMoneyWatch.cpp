@@ -33,8 +33,6 @@ UserData* liveRecord() {
 
 }  // namespace
 
-MonkeyMoneyWatch::MonkeyMoneyWatch(Engine& engine) : engine_(engine) {}
-
 MonkeyMoneyWatch::~MonkeyMoneyWatch() {
     if (observing_ && UserProfile::HasInstance())
         UserProfile::Instance()->setMoneyObserver({});
@@ -50,7 +48,7 @@ void MonkeyMoneyWatch::observe() {
         });
 }
 
-std::optional<MoneySnapshot> MonkeyMoneyWatch::snapshot() const {
+std::optional<MoneySnapshot> MonkeyMoneyWatch::snapshot(Engine& engine) const {
     const UserData* record = liveRecord();
     if (!record || !UserProfile::HasInstance())
         return std::nullopt;
@@ -58,12 +56,12 @@ std::optional<MoneySnapshot> MonkeyMoneyWatch::snapshot() const {
     now.wallet = UserProfile::Instance()->getMoney();
     now.tableChips = record->TempMoney;
     now.recordWallet = record->Money;
-    now.atTable = engine_.scenes().currentScene() == kTableScene;
+    now.atTable = engine.scenes().currentScene() == kTableScene;
     return now;
 }
 
-std::optional<std::string> MonkeyMoneyWatch::checkFrame() {
-    std::optional<MoneySnapshot> now = snapshot();
+std::optional<std::string> MonkeyMoneyWatch::checkFrame(Engine& engine) {
+    std::optional<MoneySnapshot> now = snapshot(engine);
     if (!now)
         return std::nullopt;
     // The wallet is loaded from the record by the loading screen: that is the opening.
@@ -77,22 +75,52 @@ std::optional<std::string> MonkeyMoneyWatch::checkFrame() {
     return ledger_.endFrame(*now);
 }
 
+namespace {
+
+// The record as a new start would read it from the saves, or why it cannot be read.
+std::optional<UserData> savedRecord(const std::string& dataDir, std::string& why) {
+    KeyValueStore store;
+    if (!store.open(dataDir)) {
+        why = "the saves in " + dataDir + " cannot be opened";
+        return std::nullopt;
+    }
+    const std::string text = store.getString(UserConfigs::KEY_USER);
+    const std::optional<nlohmann::json> json = JsonText::parse(text, why);
+    if (!json || !json->is_object()) {
+        why = "the saved record cannot be read: " + (why.empty() ? text : why);
+        return std::nullopt;
+    }
+    UserData saved;
+    saved.readJson(JsonFields(*json, UserConfigs::KEY_USER));
+    return saved;
+}
+
+}  // namespace
+
 std::optional<std::string> MonkeyMoneyWatch::checkSaved(const std::string& dataDir) const {
     const UserData* live = liveRecord();
     if (!live)
         return "there is no live player record";
-    KeyValueStore store;
-    if (!store.open(dataDir))
-        return "the saves in " + dataDir + " cannot be opened";
-    const std::string text = store.getString(UserConfigs::KEY_USER);
     std::string why;
-    const std::optional<nlohmann::json> json = JsonText::parse(text, why);
-    if (!json || !json->is_object())
-        return "the saved record cannot be read: " + (why.empty() ? text : why);
-    UserData saved;
-    saved.readJson(JsonFields(*json, UserConfigs::KEY_USER));
-    if (saved.toJson() != live->toJson())
-        return "the saved record " + saved.toJson().dump() + " differs from the live one " +
+    const std::optional<UserData> saved = savedRecord(dataDir, why);
+    if (!saved)
+        return why;
+    if (saved->toJson() != live->toJson())
+        return "the saved record " + saved->toJson().dump() + " differs from the live one " +
                live->toJson().dump();
+    return std::nullopt;
+}
+
+std::optional<std::string> MonkeyMoneyWatch::checkShutDown(const std::string& dataDir,
+                                                           std::int64_t& savedTotal) const {
+    std::string why;
+    const std::optional<UserData> saved = savedRecord(dataDir, why);
+    if (!saved)
+        return why;
+    savedTotal = saved->Money + saved->TempMoney;
+    if (saved->Money != ledger_.pendingWallet())
+        return "the game shut down with " + std::to_string(saved->Money) +
+               " coins saved, but the changes it made leave " +
+               std::to_string(ledger_.pendingWallet());
     return std::nullopt;
 }

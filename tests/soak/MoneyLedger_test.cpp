@@ -99,6 +99,10 @@ TEST(MoneyLedger, ChecksNothingBeforeItOpensAndTotalsWhatMoved) {
     EXPECT_EQ(ledger.paidTotal(), 500);
     EXPECT_EQ(ledger.chargedTotal(), 200);
     EXPECT_EQ(ledger.changeCount(), 2);
+    // A payment as the game shuts down comes after the last frame.
+    ledger.record(Change::Paid, 2000, 3300);
+    EXPECT_EQ(ledger.pendingWallet(), 3300);
+    EXPECT_EQ(ledger.currentTotal(), 1300);
 }
 
 }  // namespace

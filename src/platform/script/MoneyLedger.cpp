@@ -85,3 +85,10 @@ bool MoneyLedger::paidBackInFrame(std::int64_t chips) const {
     }
     return false;
 }
+
+std::int64_t MoneyLedger::pendingWallet() const {
+    std::int64_t wallet = last_ ? last_->wallet : 0;
+    for (const Entry& entry : frame_)
+        wallet += entry.amount;
+    return wallet;
+}

@@ -31,6 +31,8 @@ class MoneyLedger {
     // The coins at the opening and at the last frame's end: wallet and table chips.
     std::int64_t openingTotal() const { return openingTotal_; }
     std::int64_t currentTotal() const { return last_ ? last_->wallet + last_->tableChips : 0; }
+    // The wallet the changes since the last frame's end leave (a shutdown's, say).
+    std::int64_t pendingWallet() const;
     // One change, after it is made: by how much and the new balance.
     void record(Change change, std::int64_t amount, std::int64_t balance);
     // The first problem of this frame, or nothing; the frame's changes are then settled.
