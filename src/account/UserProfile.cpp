@@ -13,7 +13,8 @@ AccountManager* account() {
 }  // namespace
 
 void UserProfile::changeMoney(MoneyChange kind, std::int64_t value) {
-    const std::int64_t amount = value - money;
+    // Between the ends of the range the difference itself would overflow; it saturates.
+    const std::int64_t amount = MoneyArithmetic::subtract(value, money);
     money = value;
     if (moneyObserver)
         moneyObserver(kind, amount, money);
