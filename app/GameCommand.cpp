@@ -11,9 +11,12 @@
 #include "Commands.h"
 #include "GameSetup.h"
 #include "MonkeyMoneyWatch.h"
+#include "account/AccountManager.h"
+#include "account/UserProfile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/TemplateLoader.h"
+#include "platform/core/View.h"
 #include "platform/phone/PhoneServices.h"
 #include "platform/script/CrashNote.h"
 #include "platform/script/MonkeyDriver.h"
@@ -25,6 +28,9 @@
 #include "platform/services/DataFolder.h"
 #include "platform/services/Log.h"
 #include "platform/ui/BuiltinComponents.h"
+#include "shell/LanguageManager.h"
+#include "shell/LoadingScene.h"
+#include "table/BotManager.h"
 
 namespace {
 
@@ -81,6 +87,15 @@ void prepareGame(Engine& engine, const AppOptions& options) {
 
 void startGame(Engine& engine, const AppOptions& options) {
     prepareGame(engine, options);
+    // A game scene opened straight away (`--scene Game_...`) gets what start-up would have
+    // loaded before its views wake, so its labels show the player's coins and texts.
+    if (options.scene.rfind("Game_", 0) == 0) {
+        for (View* manager :
+             {&AccountManager::Instance()->view(), &LanguageManager::Instance()->view(),
+              &UserProfile::Instance()->view(), &BotManager::Instance()->view()})
+            engine.keep(*manager);
+        LoadingScene::StartWithoutLoading();
+    }
     engine.scenes().loadNow(options.scene);
 }
 
