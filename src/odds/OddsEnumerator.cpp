@@ -1,5 +1,6 @@
 #include "odds/OddsEnumerator.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <vector>
@@ -13,6 +14,12 @@ namespace {
 constexpr int kRanks = 13;
 constexpr int kTypes = 9;
 constexpr uint64_t kAllCards = (uint64_t{1} << 52) - 1;
+constexpr int kFlushType = 5;
+constexpr int kStraightFlushType = 8;
+
+// The rank sets of the ten straights, the wheel (ace to five) last.
+constexpr std::array<uint32_t, 10> kRuns = {0x1F00, 0x0F80, 0x07C0, 0x03E0, 0x01F0,
+                                            0x00F8, 0x007C, 0x003E, 0x001F, 0x100F};
 
 constexpr std::array<uint32_t, kRanks> kWeights = [] {
     std::array<uint32_t, kRanks> weights{};
@@ -36,15 +43,20 @@ class OpponentTally {
 
     explicit OpponentTally(uint32_t ours) : ours(ours) {}
 
-    void add(uint32_t count, uint32_t theirs) {
-        const int bucket = bucketOf(theirs);
+    void add(uint32_t count, uint32_t theirs) { addToBucket(bucketOf(theirs), count); }
+    void addToBucket(int bucket, uint32_t count) {
         low += kLowStep[bucket] * count;
         high += kHighStep[bucket] * count;
     }
-    void remove(uint32_t theirs) {
-        const int bucket = bucketOf(theirs);
+    void removeFromBucket(int bucket) {
         low -= kLowStep[bucket];
         high -= kHighStep[bucket];
+    }
+    // Written without branches: whether the opponent wins is a coin toss to the predictor.
+    int bucketOf(uint32_t theirs) const {
+        const int type = static_cast<int>(theirs >> 24);
+        const int notWon = kWin - static_cast<int>(theirs == ours);
+        return theirs > ours ? type : notWon;
     }
     uint64_t bucket(int index) const {
         return index < 6 ? (low >> (10 * index)) & 0x3FF : (high >> (10 * (index - 6))) & 0x3FF;
@@ -58,14 +70,75 @@ class OpponentTally {
     static constexpr std::array<uint64_t, 11> kHighStep = {
         0, 0, 0, 0, 0, 0, 1, 1 << 10, 1 << 20, uint64_t{1} << 30, uint64_t{1} << 40};
 
-    int bucketOf(uint32_t theirs) const {
-        const int type = static_cast<int>(theirs >> 24);
-        return theirs > ours ? type : (theirs == ours ? kTie : kWin);
-    }
-
     uint32_t ours;
     uint64_t low = 0;
     uint64_t high = 0;
+};
+
+// The opponent hands without a flush on one completed board, by rank pair: their values
+// and how many card pairs hold each. They depend on the board's ranks alone, so boards of
+// the same ranks in other suits share them and only correct their few suited pairs. The
+// tally against the player's last value, and each pair's bucket in it, are kept.
+class RankPairHands {
+  public:
+    bool holds(uint32_t boardKey) const { return built && key == boardKey; }
+
+    void build(const SevenCardTable& table, uint32_t boardKey,
+               const std::array<uint32_t, kRanks>& available) {
+        key = boardKey;
+        built = true;
+        int held = 0;
+        for (int first = 0; first < kRanks; ++first) {
+            const uint32_t a = available[first];
+            if (a == 0) {
+                continue;
+            }
+            const uint32_t withFirst = boardKey + kWeights[first];
+            for (int second = first; second < kRanks; ++second) {
+                const uint32_t b = available[second];
+                const uint32_t pairs = first == second ? a * (a - 1) / 2 : a * b;
+                if (pairs != 0) {
+                    entries[held++] = {table.rankValue(withFirst + kWeights[second]), pairs,
+                                       static_cast<uint8_t>(first * kRanks + second)};
+                }
+            }
+        }
+        size = held;
+        tallied = false;
+    }
+
+    OpponentTally tally(uint32_t ours) {
+        if (!tallied || lastTally.oursValue() != ours) {
+            OpponentTally fresh(ours);
+            for (int i = 0; i < size; ++i) {
+                const int bucket = fresh.bucketOf(entries[i].value);
+                pairBuckets[entries[i].pair] = static_cast<uint8_t>(bucket);
+                fresh.addToBucket(bucket, entries[i].count);
+            }
+            lastTally = fresh;
+            tallied = true;
+        }
+        return lastTally;
+    }
+
+    // The bucket, in the last tally, of ranks low < high held off suit; both must have
+    // cards left.
+    int pairBucket(int low, int high) const { return pairBuckets[low * kRanks + high]; }
+
+  private:
+    struct Entry {
+        uint32_t value;
+        uint32_t count;
+        uint8_t pair;
+    };
+
+    uint32_t key = 0;
+    bool built = false;
+    bool tallied = false;
+    int size = 0;
+    std::array<Entry, kRanks*(kRanks + 1) / 2> entries{};
+    std::array<uint8_t, kRanks * kRanks> pairBuckets{};
+    OpponentTally lastTally{0};
 };
 
 // Completions sharing one key have the same outcomes; the first one found stands for all.
@@ -109,8 +182,12 @@ class GroupTable {
         }
     }
 
+    // Groups of the same completion ranks come one after the other.
     template <typename Visit>
-    void forEach(Visit visit) const {
+    void forEachByRanks(Visit visit) {
+        std::sort(used.begin(), used.end(), [this](uint32_t a, uint32_t b) {
+            return static_cast<uint32_t>(slots[a].key) < static_cast<uint32_t>(slots[b].key);
+        });
         for (uint32_t slot : used) {
             visit(slots[slot]);
         }
@@ -192,7 +269,7 @@ class Enumeration {
                 break;
         }
         OddsCounts counts;
-        groups.forEach([&](const Group& group) { addGroup(group, counts); });
+        groups.forEachByRanks([&](const Group& group) { addGroup(group, counts); });
         return counts;
     }
 
@@ -229,7 +306,7 @@ class Enumeration {
         groups.add(group, completion);
     }
 
-    void addGroup(const Group& group, OddsCounts& counts) const {
+    void addGroup(const Group& group, OddsCounts& counts) {
         const OpponentTally tally = opponents(board | group.completion);
         const int ours = static_cast<int>(tally.oursValue() >> 24);
         uint64_t hands = 0;
@@ -246,9 +323,9 @@ class Enumeration {
     }
 
     // Every opponent pocket pair on the completed board.
-    OpponentTally opponents(uint64_t full) const {
+    OpponentTally opponents(uint64_t full) {
         const uint64_t dead = ours | full;
-        OpponentTally tally(table.evaluate(dead));
+        const uint32_t oursValue = table.evaluate(dead);
         uint32_t key = 0;
         std::array<uint32_t, 4> suitCounts{};
         for (uint64_t rest = full; rest != 0; rest &= rest - 1) {
@@ -256,34 +333,27 @@ class Enumeration {
             key += kWeights[card % 13];
             ++suitCounts[card / 13];
         }
-        std::array<uint32_t, kRanks> available{};
-        for (int rank = 0; rank < kRanks; ++rank) {
-            uint32_t held = 0;
-            for (int suit = 0; suit < 4; ++suit) {
-                held += (dead >> (rank + 13 * suit)) & 1;
-            }
-            available[rank] = 4 - held;
-        }
         int suit = -1;
         for (int s = 0; s < 4; ++s) {
             suit = suitCounts[s] >= 3 ? s : suit;
         }
         if (suit < 0) {
-            addRankPairs(key, available, tally);
-            return tally;
+            return rankPairTally(key, dead, oursValue);
         }
         const uint32_t onBoard = suitRanks(full, suit);
         const uint32_t open = ~suitRanks(dead, suit) & 0x1FFF;
         const uint32_t boardFlushCards = suitCounts[suit];
         if (boardFlushCards == 3) {
             // Only two cards of the suit make a flush; they were counted by rank first.
-            addRankPairs(key, available, tally);
+            OpponentTally tally = rankPairTally(key, dead, oursValue);
             forEachPair(open, [&](int low, int high) {
-                tally.remove(table.rankValue(key + kWeights[low] + kWeights[high]));
-                tally.add(1, table.flushValue(onBoard | (1u << low) | (1u << high)));
+                tally.removeFromBucket(rankPairs.pairBucket(low, high));
             });
+            addTwoCardFlushes(onBoard, open, tally);
             return tally;
         }
+        OpponentTally tally(oursValue);
+        std::array<uint32_t, kRanks> available = unseenByRank(dead);
         uint32_t others = 0;
         for (int rank = 0; rank < kRanks; ++rank) {
             available[rank] -= (open >> rank) & 1;
@@ -301,6 +371,46 @@ class Enumeration {
             tally.add(1, table.flushValue(onBoard | (1u << low) | (1u << high)));
         });
         return tally;
+    }
+
+    // Boards of the same ranks come one after the other, so the rank pairs are read once
+    // for all their suits.
+    OpponentTally rankPairTally(uint32_t key, uint64_t dead, uint32_t oursValue) {
+        if (!rankPairs.holds(key)) {
+            rankPairs.build(table, key, unseenByRank(dead));
+        }
+        return rankPairs.tally(oursValue);
+    }
+
+    static std::array<uint32_t, kRanks> unseenByRank(uint64_t dead) {
+        std::array<uint32_t, kRanks> unseen{};
+        for (int rank = 0; rank < kRanks; ++rank) {
+            uint32_t held = 0;
+            for (int suit = 0; suit < 4; ++suit) {
+                held += (dead >> (rank + 13 * suit)) & 1;
+            }
+            unseen[rank] = 4 - held;
+        }
+        return unseen;
+    }
+
+    // The opponents holding two more cards of a suit with three on the board. Below a
+    // flush every one of them beats the player, by a flush or by a straight flush where
+    // the two cards complete a run of five.
+    void addTwoCardFlushes(uint32_t onBoard, uint32_t open, OpponentTally& tally) const {
+        if (static_cast<int>(tally.oursValue() >> 24) >= kFlushType) {
+            forEachPair(open, [&](int low, int high) {
+                tally.add(1, table.flushValue(onBoard | (1u << low) | (1u << high)));
+            });
+            return;
+        }
+        uint32_t straightFlushes = 0;
+        for (uint32_t run : kRuns) {
+            straightFlushes += (onBoard & ~run) == 0 && (run & ~onBoard & ~open) == 0;
+        }
+        const uint32_t suited = std::popcount(open);
+        tally.addToBucket(kStraightFlushType, straightFlushes);
+        tally.addToBucket(kFlushType, suited * (suited - 1) / 2 - straightFlushes);
     }
 
     // Opponent hands without a flush, by rank pair, with how many card pairs each has.
@@ -338,6 +448,7 @@ class Enumeration {
     uint64_t ours;
     uint64_t board;
     GroupTable& groups;
+    RankPairHands rankPairs;
     uint32_t boardSuits = 0;  // board cards per suit, four bits each
     std::array<int, 4> suitClass{};
     std::array<uint8_t, 52> unseenCards{};

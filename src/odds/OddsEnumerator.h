@@ -11,7 +11,8 @@ namespace PokerOdds {
 // evaluating each of them, completions are grouped by what decides their outcomes (the
 // ranks, and the one suit that can still make a flush together with its cards), and for
 // each group the opponents are counted by rank pair, so only the few opponent hands
-// that hold flush cards are looked at one by one.
+// that hold flush cards are looked at one by one. Groups of the same ranks in other suits
+// share one count by rank pair and only correct their suited pairs.
 class OddsEnumerator {
   public:
     // ourcards: two cards; board: zero to five other cards. Allocates nothing per outcome;

@@ -124,12 +124,24 @@ TEST(HandOdds, CountsEveryOutcomeLikeThePlainLoops) {
         uint64_t outcomes;
     };
     const Case cases[] = {
-        {"As Ah", "Kd 7c 2h", 1070190},   {"Ad Kd", "Qd 8d 3d", 1070190},
-        {"Tc Td", "Ts 6h 6d", 1070190},   {"Jc 9h", "2s 5s 8s", 1070190},
-        {"Kh Qh", "Jh Th 3c 2h", 45540},  {"7c 2d", "9s 9h 9d 9c", 45540},
-        {"5s 6s", "7s 8s Ks Ah", 45540},  {"8h 3s", "Ac Kc 4h Qc", 45540},
-        {"Ad Kd", "Qd 8d 3d 2d 2c", 990}, {"2c 7d", "As Ks Qs Js 9s", 990},
-        {"Tc Td", "Ts 6h 6d Ac 6c", 990}, {"4h 4d", "5c 6d 7h 8s 9c", 990},
+        {"As Ah", "Kd 7c 2h", 1070190},
+        {"Ad Kd", "Qd 8d 3d", 1070190},
+        {"Tc Td", "Ts 6h 6d", 1070190},
+        {"Jc 9h", "2s 5s 8s", 1070190},
+        // Two more cards of a suit complete a flush: for the player too, for opponents in a
+        // run of five (a straight flush), and in the wheel.
+        {"Ah Kh", "Qh 7h 2c", 1070190},
+        {"2c 3d", "6h 7h 8d", 1070190},
+        {"9h Th", "Jh 2c 3d", 1070190},
+        {"4s 4c", "Ac 2c 5d", 1070190},
+        {"Kh Qh", "Jh Th 3c 2h", 45540},
+        {"7c 2d", "9s 9h 9d 9c", 45540},
+        {"5s 6s", "7s 8s Ks Ah", 45540},
+        {"8h 3s", "Ac Kc 4h Qc", 45540},
+        {"Ad Kd", "Qd 8d 3d 2d 2c", 990},
+        {"2c 7d", "As Ks Qs Js 9s", 990},
+        {"Tc Td", "Ts 6h 6d Ac 6c", 990},
+        {"4h 4d", "5c 6d 7h 8s 9c", 990},
         {"Ah 2h", "3h 4h 5h Kc Kd", 990},
     };
     std::array<double, 9> player{};
