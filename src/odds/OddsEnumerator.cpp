@@ -185,11 +185,13 @@ class GroupTable {
     // Groups of the same completion ranks come one after the other.
     template <typename Visit>
     void forEachByRanks(Visit visit) {
-        std::sort(used.begin(), used.end(), [this](uint32_t a, uint32_t b) {
-            return static_cast<uint32_t>(slots[a].key) < static_cast<uint32_t>(slots[b].key);
-        });
+        order.clear();
         for (uint32_t slot : used) {
-            visit(slots[slot]);
+            order.push_back(uint64_t{static_cast<uint32_t>(slots[slot].key)} << 32 | slot);
+        }
+        std::sort(order.begin(), order.end());
+        for (uint64_t entry : order) {
+            visit(slots[static_cast<uint32_t>(entry)]);
         }
     }
 
@@ -218,6 +220,7 @@ class GroupTable {
 
     std::vector<Group> slots;
     std::vector<uint32_t> used;
+    std::vector<uint64_t> order;  // rank key above, slot below
     uint32_t stamp = 0;
 };
 
