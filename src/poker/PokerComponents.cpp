@@ -14,19 +14,10 @@
 #include "poker/PokerRaise.h"
 #include "poker/PokerStatus.h"
 #include "poker/PokerWinType.h"
-#include "shell/GameUtils.h"
-#include "shell/SoundManager.h"
 #include "table/TableComponents.h"
-#include "table/TableHost.h"
 
 void PokerComponents::Register() {
     TableComponents::Register();
-    TableHost::Install(
-        [](const std::string& key) {
-            if (SoundManager* sound = SoundManager::Instance())
-                sound->OnPlaySound(key);
-        },
-        [](std::int64_t money) { return GameUtils::FormatMoneyDot(money, "."); });
     ComponentRegistry& registry = ComponentRegistry::instance();
     registry.add<PokerGame>("PokerGame");
     registry.add<PokerPlayer>("PokerPlayer");

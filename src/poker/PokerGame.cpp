@@ -13,7 +13,6 @@
 #include "base/RuleLog.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Input.h"
 #include "platform/services/Clock.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
@@ -25,16 +24,12 @@
 #include "shell/GameManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/LoadingScene.h"
-#include "shell/SceneContanst.h"
-#include "shell/SoundManager.h"
 #include "table/BotManager.h"
 #include "table/JoinGameHelper.h"
 
 namespace {
 
 constexpr int kNotEnoughCoinsTextId = 2012;
-constexpr int kLeaveTitleId = 1021;
-constexpr int kLeaveMessageId = 2008;
 constexpr const char* kAdPlacement = "Poker";
 
 std::string text(int id) {
@@ -573,27 +568,6 @@ void PokerGame::OnChat(int id, const std::string& message, ChatType chatType) {
     RandomChat();
 }
 
-void PokerGame::update(float) {
-    if (Engine::current().input().wasPressed(Key::Back))
-        OnClickLeaveTable();
-}
-
 void PokerGame::OnClickLeaveTable() {
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->OnPlaySound("BT");
-    GameManager* manager = GameManager::Instance();
-    if (!manager)
-        return;
-    Ref<PokerGame> self(this);
-    manager->ShowMessageBox(text(kLeaveTitleId), text(kLeaveMessageId), MESSAGETYPE::YES_NO,
-                            [self] {
-                                if (self)
-                                    self->OnLeaveTable();
-                            });
-}
-
-void PokerGame::OnLeaveTable() {
-    ICardGame::OnLeaveTable();
-    if (GameManager* manager = GameManager::Instance())
-        manager->OnLoadScene(SceneContanst::HOME);
+    AskToLeaveTable();
 }

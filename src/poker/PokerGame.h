@@ -44,7 +44,6 @@ class PokerGame : public ICardGame {
     void bind(Binder& binder) override;
 
     void OnInit() override;
-    void OnLeaveTable() override;
     void OnChat(int id, const std::string& message, ChatType chatType) override;
     void OnStartGame() override;
     void OnFinishDealCard() override;
@@ -93,9 +92,6 @@ class PokerGame : public ICardGame {
     Ref<PokerWinType> pokerWinType;
     std::vector<int> communityCards;
     int indexAds = 1;
-
-  protected:
-    void update(float dt) override;
 
   private:
     std::int64_t buyInFromLobby() const;

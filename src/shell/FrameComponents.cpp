@@ -3,6 +3,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "shell/BaseDialog.h"
 #include "shell/BaseScene.h"
+#include "shell/CardTableFrame.h"
 #include "shell/DevFrameScene.h"
 #include "shell/GameManager.h"
 #include "shell/Loading.h"
@@ -22,4 +23,5 @@ void FrameComponents::Register() {
     registry.add<Notification>("Notification");
     registry.add<Loading>("Loading");
     registry.add<DevFrameScene>("DevFrameScene");
+    CardTableFrame::Install();
 }

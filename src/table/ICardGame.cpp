@@ -7,6 +7,7 @@
 #include "base/RuleLog.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/core/Resources.h"
 #include "platform/services/Random.h"
 #include "table/BotManager.h"
@@ -28,6 +29,11 @@ void ICardGame::OnInit() {
 bool ICardGame::isHumanId(int id) const {
     UserProfile* profile = UserProfile::Instance();
     return profile && profile->getUserId() == id;
+}
+
+int ICardGame::humanId() {
+    UserProfile* profile = UserProfile::Instance();
+    return profile ? profile->getUserId() : 0;
 }
 
 void ICardGame::OnPlayerJoinTable(int id, const std::string& nickname, const std::string& avartar,
@@ -177,6 +183,56 @@ void ICardGame::OnLeaveTable() {
             player->OnLeaveTable();
     }
     stopAllSequences();
+    OnClear();
+    TableHost::LoadLobby();
+}
+
+void ICardGame::AskToLeaveTable() {
+    TableHost::OnPlaySound("BT");
+    Ref<ICardGame> self(this);
+    TableHost::AskYesNo(TableHost::Text(kLeaveTitleId), TableHost::Text(kLeaveQuestionId), [self] {
+        if (self)
+            self->OnLeaveTable();
+    });
+}
+
+void ICardGame::update(float) {
+    if (Engine::current().input().wasPressed(Key::Back))
+        AskToLeaveTable();
+}
+
+bool ICardGame::takeStake(std::int64_t stake) {
+    if (stake == 0) {
+        TableHost::ShowNotification(TableHost::Text(kNeedBetId));
+        return false;
+    }
+    UserProfile* profile = UserProfile::Instance();
+    if (!profile || !profile->subMoney(stake)) {
+        TableHost::ShowNotification(TableHost::Text(kNoMoneyId));
+        return false;
+    }
+    return true;
+}
+
+void ICardGame::seatPlayerAgainstHouse(int houseId) {
+    NUM_OF_SLOT = 2;
+    TIME_WAITING_START_GAME = 2;
+    MIN_PLAYER_TO_START_GAME = 2;
+    TIME_OF_ONE_TURN = 30;
+    OnPlayerJoinTable(humanId(), "", "", 1, true);
+    OnPlayerJoinTable(houseId, "", "", 1, true);
+}
+
+void ICardGame::dealInEveryoneSeated() {
+    playingPlayers = slotPlayers;
+    for (auto& [id, player] : playingPlayers) {
+        if (player)
+            player->OnStartGame();
+    }
+}
+
+RandomSource& ICardGame::random() {
+    return random_ ? *random_ : Engine::current().random();
 }
 
 IPlayer* ICardGame::getPlayerByID(int id) {

@@ -24,6 +24,11 @@
 class ICardGame : public IGame {
   public:
     static constexpr const char* kCardBackTemplate = "Games/Cards/card bg";
+    // The leave box's title and question; a stake of nothing; a stake the wallet cannot pay.
+    static constexpr int kLeaveTitleId = 1021;
+    static constexpr int kLeaveQuestionId = 2008;
+    static constexpr int kNeedBetId = 1300;
+    static constexpr int kNoMoneyId = 2012;
     using PlayerMap = std::map<int, Ref<IPlayer>>;
 
     ICardGame() = default;
@@ -35,6 +40,7 @@ class ICardGame : public IGame {
                            std::int64_t money, bool isStartGame) override;
     void OnPlayerLeaveTable(int id) override;
     void OnClear() override;
+    // Every seat leaves, the table clears and the lobby loads.
     void OnLeaveTable() override;
     bool OnCheckMoneyToStart() override;
     void OnChat(int id, const std::string& message, ChatType chatType) override;
@@ -67,6 +73,11 @@ class ICardGame : public IGame {
     std::vector<IPlayer*> playersBySlot() const;
     int seatedCount() const { return static_cast<int>(slotPlayers.size()); }
 
+    // Asks before leaving; "Yes" leaves through OnLeaveTable. The back key asks the same.
+    void AskToLeaveTable();
+    // The cards are drawn with the game's generator unless another source is given.
+    void setRandom(RandomSource* random) { random_ = random; }
+
     int NUM_OF_SLOT = 9;
     int TIME_WAITING_START_GAME = 2;
     int MIN_PLAYER_TO_START_GAME = 2;
@@ -79,13 +90,46 @@ class ICardGame : public IGame {
     bool isFirstRound = true;
 
   protected:
+    void update(float dt) override;
+
     // Starts the wait before the next hand.
     void startWaiting();
     void renumberSeats();
     // The player's own id (the profile's), who always takes hub 0.
     bool isHumanId(int id) const;
+    static int humanId();
+    // Takes the player's stake against the house from the wallet; false, with a toast
+    // saying why, for a stake of nothing or one the wallet cannot pay.
+    bool takeStake(std::int64_t stake);
+    RandomSource& random();
+    // Two seats, the player's and the house's (houseId), and the wait for the first hand.
+    void seatPlayerAgainstHouse(int houseId);
+    // Everyone seated plays the new hand.
+    void dealInEveryoneSeated();
+
+    // Every player of the hand gets a new hand from the deck's deal(), in seat order.
+    template <class Deck>
+    void dealHands() {
+        auto* deck = static_cast<Deck*>(cardDeck.get());
+        for (IPlayer* player : playersBySlot()) {
+            player->resetListCard();
+            for (auto* card : deck->deal(random()))
+                if (card)
+                    player->addCard(card);
+        }
+    }
+    // Tells each player of the hand, all of class Seat, that the deal has ended.
+    template <class Seat>
+    void finishDealForEach() {
+        for (IPlayer* player : playersBySlot()) {
+            if (auto* seat = dynamic_cast<Seat*>(player))
+                seat->OnFinishDealCard();
+        }
+    }
 
   private:
+    RandomSource* random_ = nullptr;
+
     IPlayer* pickHub(int id);
     IPlayer* getPlayerHubRandom();
     Sequence OnWaitingStartNewGame();

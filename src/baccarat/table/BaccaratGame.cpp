@@ -7,21 +7,11 @@
 #include "baccarat/table/BaccaratTexts.h"
 #include "cards/BaccaratCardDeck.h"
 #include "platform/core/Binder.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Input.h"
 #include "platform/core/Tweens.h"
-#include "platform/services/Random.h"
-#include "shell/GameManager.h"
 #include "shell/LoadingScene.h"
-#include "shell/SceneContanst.h"
 #include "table/TableHost.h"
 
 namespace {
-
-void notify(const std::string& text) {
-    if (GameManager* manager = GameManager::Instance())
-        manager->ShowNotification(text);
-}
 
 std::int64_t sum(const BaccaratGame::Stakes& stakes) {
     std::int64_t total = 0;
@@ -57,10 +47,6 @@ void BaccaratGame::start() {
 void BaccaratGame::OnInit() {
     LoadingScene::StartWithoutLoading();
     ICardGame::OnInit();
-    NUM_OF_SLOT = 2;
-    TIME_WAITING_START_GAME = 2;
-    MIN_PLAYER_TO_START_GAME = 2;
-    TIME_OF_ONE_TURN = 30;
     cardDeck = std::make_unique<BaccaratCardDeck>();
     totalBet = 0;
     state = GameState::NONE;
@@ -68,18 +54,12 @@ void BaccaratGame::OnInit() {
     stakes_ = {};
     showStakes();
     hideResult();
-    UserProfile* profile = UserProfile::Instance();
-    OnPlayerJoinTable(profile ? profile->getUserId() : 0, "", "", 1, true);
-    OnPlayerJoinTable(BANKER_ID, "", "", 1, true);
+    seatPlayerAgainstHouse(BANKER_ID);
 }
 
 void BaccaratGame::OnStartGame() {
     ICardGame::OnStartGame();
-    playingPlayers = slotPlayers;
-    for (auto& [id, player] : playingPlayers) {
-        if (player)
-            player->OnStartGame();
-    }
+    dealInEveryoneSeated();
     takeCard = nullptr;
     stakes_ = {};
     state = GameState::BETTING;
@@ -124,35 +104,17 @@ void BaccaratGame::OnClickRebet() {
 }
 
 void BaccaratGame::OnClickDealCard() {
-    if (state != GameState::BETTING)
+    if (state != GameState::BETTING || !takeStake(totalBet))
         return;
-    if (totalBet == 0) {
-        notify(BaccaratTexts::text(BaccaratTexts::kNeedBetId));
-        return;
-    }
-    UserProfile* profile = UserProfile::Instance();
-    if (!profile || !profile->subMoney(totalBet)) {
-        notify(BaccaratTexts::text(BaccaratTexts::kNoMoneyId));
-        return;
-    }
     state = GameState::PLAYING;
     lastStakes_ = stakes_;
-    auto* deck = static_cast<BaccaratCardDeck*>(cardDeck.get());
-    for (IPlayer* player : playersBySlot()) {
-        player->resetListCard();
-        for (auto* card : deck->deal(random()))
-            if (card)
-                player->addCard(card);
-    }
+    dealHands<BaccaratCardDeck>();
     OnDealCards(panelDealCard, DEAL_CARD_COUNT, nullptr, kDealBetweenSeats, kDealBetweenPasses);
 }
 
 void BaccaratGame::OnFinishDealCard() {
     ICardGame::OnFinishDealCard();
-    for (IPlayer* player : playersBySlot()) {
-        if (auto* seat = dynamic_cast<BaccaratPlayer*>(player))
-            seat->OnFinishDealCard();
-    }
+    finishDealForEach<BaccaratPlayer>();
     OnPlayerTurn(kFirstTurnDelay);
 }
 
@@ -216,35 +178,11 @@ void BaccaratGame::OnClear() {
 }
 
 void BaccaratGame::OnClickBackHome() {
-    TableHost::OnPlaySound("BT");
-    GameManager* manager = GameManager::Instance();
-    if (!manager)
-        return;
-    Ref<BaccaratGame> self(this);
-    manager->ShowMessageBox(BaccaratTexts::text(BaccaratTexts::kLeaveTitleId),
-                            BaccaratTexts::text(BaccaratTexts::kLeaveTextId), MESSAGETYPE::YES_NO,
-                            [self] {
-                                if (self)
-                                    self->OnLeaveTable();
-                            });
-}
-
-void BaccaratGame::OnLeaveTable() {
-    ICardGame::OnLeaveTable();
-    OnClear();
-    if (GameManager* manager = GameManager::Instance())
-        manager->OnLoadScene(SceneContanst::HOME);
-}
-
-void BaccaratGame::update(float dt) {
-    ICardGame::update(dt);
-    if (Engine::current().input().wasPressed(Key::Back))
-        OnClickBackHome();
+    AskToLeaveTable();
 }
 
 BaccaratPlayer* BaccaratGame::playerSeat() {
-    UserProfile* profile = UserProfile::Instance();
-    return getPlayerByID<BaccaratPlayer>(profile ? profile->getUserId() : 0);
+    return getPlayerByID<BaccaratPlayer>(humanId());
 }
 
 BaccaratPlayer* BaccaratGame::bankerSeat() {
@@ -286,8 +224,4 @@ void BaccaratGame::showResult(const BaccaratRound& round, std::int64_t returned)
 void BaccaratGame::hideResult() {
     if (panelResult)
         panelResult->setActive(false);
-}
-
-RandomSource& BaccaratGame::random() {
-    return random_ ? *random_ : Engine::current().random();
 }

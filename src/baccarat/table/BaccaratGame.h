@@ -39,7 +39,6 @@ class BaccaratGame : public ICardGame {
     void OnStartGame() override;
     void OnFinishDealCard() override;
     void OnClear() override;
-    void OnLeaveTable() override;
 
     void OnClickDealCard();
     void OnClickClearBet();
@@ -59,8 +58,6 @@ class BaccaratGame : public ICardGame {
     BaccaratPlayer* bankerSeat();
     const Stakes& stakes() const { return stakes_; }
     std::int64_t selectedChip() const { return selectedChip_; }
-    // The cards are drawn with the game's generator unless another source is given.
-    void setRandom(RandomSource* random) { random_ = random; }
 
     Ref<View> panelDealCard;
     GameState state = GameState::NONE;
@@ -77,17 +74,14 @@ class BaccaratGame : public ICardGame {
 
   protected:
     void start() override;
-    void update(float dt) override;
 
   private:
     void showStakes();
     void showResult(const BaccaratRound& round, std::int64_t returned);
     void hideResult();
-    RandomSource& random();
     Sequence TurnAfter(Ref<BaccaratPlayer> seat, float timeDelay);
 
     Stakes stakes_{};
     Stakes lastStakes_{};
     std::int64_t selectedChip_ = 0;
-    RandomSource* random_ = nullptr;
 };

@@ -8,10 +8,6 @@
 // The baccarat table's texts in the player's language.
 class BaccaratTexts {
   public:
-    static constexpr int kNeedBetId = 1300;
-    static constexpr int kNoMoneyId = 2012;
-    static constexpr int kLeaveTitleId = 1021;
-    static constexpr int kLeaveTextId = 2008;
     static constexpr int kPlayerId = 1320;
     static constexpr int kBankerId = 1321;
     static constexpr int kTieId = 1322;

@@ -7,22 +7,9 @@
 #include "blackjack/table/BlackJackWin.h"
 #include "cards/BlackJackCardDeck.h"
 #include "platform/core/Binder.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Input.h"
-#include "platform/services/Random.h"
 #include "shell/GameManager.h"
 #include "shell/LoadingScene.h"
-#include "shell/SceneContanst.h"
 #include "table/TableHost.h"
-
-namespace {
-
-void notify(const std::string& text) {
-    if (GameManager* manager = GameManager::Instance())
-        manager->ShowNotification(text);
-}
-
-}  // namespace
 
 void BlackJackGame::bind(Binder& binder) {
     ICardGame::bind(binder);
@@ -40,26 +27,16 @@ void BlackJackGame::bind(Binder& binder) {
 void BlackJackGame::OnInit() {
     LoadingScene::StartWithoutLoading();
     ICardGame::OnInit();
-    NUM_OF_SLOT = 2;
-    TIME_WAITING_START_GAME = 2;
-    MIN_PLAYER_TO_START_GAME = 2;
-    TIME_OF_ONE_TURN = 30;
     cardDeck = std::make_unique<BlackJackCardDeck>();
     state = GameState::NONE;
     totalBet = 0;
     showStake(false);
-    UserProfile* profile = UserProfile::Instance();
-    OnPlayerJoinTable(profile ? profile->getUserId() : 0, "", "", 1, true);
-    OnPlayerJoinTable(DEALER_ID, "", "", 1, true);
+    seatPlayerAgainstHouse(DEALER_ID);
 }
 
 void BlackJackGame::OnStartGame() {
     ICardGame::OnStartGame();
-    playingPlayers = slotPlayers;
-    for (auto& [id, player] : playingPlayers) {
-        if (player)
-            player->OnStartGame();
-    }
+    dealInEveryoneSeated();
     state = GameState::BETTING;
     totalBet = 0;
     doubled_ = false;
@@ -82,25 +59,10 @@ void BlackJackGame::OnClickClearBet() {
 }
 
 void BlackJackGame::OnClickDealCard() {
-    if (state != GameState::BETTING)
+    if (state != GameState::BETTING || !takeStake(totalBet))
         return;
-    if (totalBet == 0) {
-        notify(BlackJackTexts::text(BlackJackTexts::kNeedBetId));
-        return;
-    }
-    UserProfile* profile = UserProfile::Instance();
-    if (!profile || !profile->subMoney(totalBet)) {
-        notify(BlackJackTexts::text(BlackJackTexts::kNoMoneyId));
-        return;
-    }
     state = GameState::PLAYING;
-    auto* deck = static_cast<BlackJackCardDeck*>(cardDeck.get());
-    for (IPlayer* player : playersBySlot()) {
-        player->resetListCard();
-        for (auto* card : deck->deal(random()))
-            if (card)
-                player->addCard(card);
-    }
+    dealHands<BlackJackCardDeck>();
     circle = 0;
     watingPlayer = mainPlayer();
     OnDealCards(panelDealCard, DEAL_CARD_COUNT, nullptr, kDealBetweenSeats, kDealBetweenPasses);
@@ -108,10 +70,7 @@ void BlackJackGame::OnClickDealCard() {
 
 void BlackJackGame::OnFinishDealCard() {
     ICardGame::OnFinishDealCard();
-    for (IPlayer* player : playersBySlot()) {
-        if (auto* seat = dynamic_cast<BlackJackPlayer*>(player))
-            seat->OnFinishDealCard();
-    }
+    finishDealForEach<BlackJackPlayer>();
     OnPlayerTurn(kFirstTurnDelay);
 }
 
@@ -164,13 +123,8 @@ void BlackJackGame::OnStand() {
 
 void BlackJackGame::OnClickDouble() {
     if (!isPlaying || state != GameState::PLAYING || circle != 0 || !watingPlayer ||
-        watingPlayer.get() != mainPlayer())
+        watingPlayer.get() != mainPlayer() || !takeStake(totalBet))
         return;
-    UserProfile* profile = UserProfile::Instance();
-    if (!profile || !profile->subMoney(totalBet)) {
-        notify(BlackJackTexts::text(BlackJackTexts::kNoMoneyId));
-        return;
-    }
     OnDoubleBet(totalBet);
     doubled_ = true;
     OnHitCard();
@@ -224,35 +178,11 @@ void BlackJackGame::endGame(BlackJackPlayer::Compare result, std::int64_t payout
 }
 
 void BlackJackGame::OnClickBackHome() {
-    TableHost::OnPlaySound("BT");
-    GameManager* manager = GameManager::Instance();
-    if (!manager)
-        return;
-    Ref<BlackJackGame> self(this);
-    manager->ShowMessageBox(BlackJackTexts::text(BlackJackTexts::kLeaveTitleId),
-                            BlackJackTexts::text(BlackJackTexts::kLeaveTextId), MESSAGETYPE::YES_NO,
-                            [self] {
-                                if (self)
-                                    self->OnLeaveTable();
-                            });
-}
-
-void BlackJackGame::OnLeaveTable() {
-    ICardGame::OnLeaveTable();
-    OnClear();
-    if (GameManager* manager = GameManager::Instance())
-        manager->OnLoadScene(SceneContanst::HOME);
-}
-
-void BlackJackGame::update(float dt) {
-    ICardGame::update(dt);
-    if (Engine::current().input().wasPressed(Key::Back))
-        OnClickBackHome();
+    AskToLeaveTable();
 }
 
 BlackJackMainPlayer* BlackJackGame::mainPlayer() {
-    UserProfile* profile = UserProfile::Instance();
-    return getPlayerByID<BlackJackMainPlayer>(profile ? profile->getUserId() : 0);
+    return getPlayerByID<BlackJackMainPlayer>(humanId());
 }
 
 BlackJackPlayer* BlackJackGame::dealer() {
@@ -265,8 +195,4 @@ void BlackJackGame::showStake(bool isShow) {
     if (View* display = txtBet->view().parent())
         display->setActive(isShow);
     txtBet->setText(TableHost::FormatMoneyDot(totalBet));
-}
-
-RandomSource& BlackJackGame::random() {
-    return random_ ? *random_ : Engine::current().random();
 }

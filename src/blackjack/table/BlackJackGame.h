@@ -34,7 +34,6 @@ class BlackJackGame : public ICardGame {
     void OnInit() override;
     void OnStartGame() override;
     void OnFinishDealCard() override;
-    void OnLeaveTable() override;
 
     void OnBet(std::int64_t money);
     void OnClickClearBet();
@@ -52,8 +51,6 @@ class BlackJackGame : public ICardGame {
 
     BlackJackMainPlayer* mainPlayer();
     BlackJackPlayer* dealer();
-    // The cards are drawn with the game's generator unless another source is given.
-    void setRandom(RandomSource* random) { random_ = random; }
 
     Ref<View> panelDealCard;
     Ref<BlackJackPlayer> watingPlayer;
@@ -63,17 +60,11 @@ class BlackJackGame : public ICardGame {
     Ref<Text> txtBet;
     std::string winDialog = kWinDialogPath;
 
-  protected:
-    void update(float dt) override;
-
   private:
     void showStake(bool isShow);
     void endGame(BlackJackPlayer::Compare result, std::int64_t payout);
     Sequence PlayerTurnAfter(float timeDelay);
 
-    RandomSource& random();
-
-    RandomSource* random_ = nullptr;
     // The stake was doubled this game, for the win dialog.
     bool doubled_ = false;
 };
