@@ -5,13 +5,9 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/DrawContext.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Input.h"
 #include "platform/core/View.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/SortingOverride.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -26,49 +22,13 @@ constexpr Color kGold{233, 196, 106, 255};
 constexpr Color kPale{226, 232, 245, 255};
 constexpr Color kMuted{150, 163, 190, 255};
 
-View* addView(View& parent, const char* name, Vec2 position, Vec2 size) {
-    View* view = parent.createChild(name);
-    view->setLocalPosition(position);
-    view->setSize(size);
-    return view;
-}
-
-Text* addText(View& parent, const char* name, Vec2 position, Vec2 size, const std::string& text,
-              float fontSize, Color color, bool bold = false) {
-    auto* label = addView(parent, name, position, size)->addComponent<Text>();
-    label->setText(text);
-    label->setFontSize(fontSize);
-    label->setColor(color);
-    label->setBold(bold);
-    label->setRichText(false);
-    return label;
-}
-
-Image* addShape(View& view, Color top, Color bottom, float radius, Color border = {},
-                float borderWidth = 0) {
-    auto* image = view.addComponent<Image>();
-    RoundedRectStyle shape;
-    shape.fill = top;
-    shape.gradientTop = top;
-    shape.gradientBottom = bottom;
-    shape.radius = radius;
-    shape.borderColor = border;
-    shape.borderWidth = borderWidth;
-    image->setShape(shape);
-    return image;
-}
-
 }  // namespace
 
 AdOverlay* AdOverlay::open(Kind kind, const std::string& network, const std::string& unitId,
                            double seconds, Handlers handlers) {
-    if (!Engine::hasCurrent())
+    View* root = createRoot(kViewName, kSortingOrder, kBackdrop);
+    if (!root)
         return nullptr;
-    View* root = Engine::current().sceneRoot().createChild(kViewName);
-    root->setFillParent(true);
-    root->addComponent<SortingOverride>("Overlay", kSortingOrder);
-    auto* backdrop = root->addComponent<Image>();
-    backdrop->setColor(kBackdrop);
     auto* overlay = root->addComponent<AdOverlay>();
     overlay->kind_ = kind;
     overlay->length_ = std::max(0.0, seconds);
@@ -154,21 +114,8 @@ void AdOverlay::update(float dt) {
     refresh();
 }
 
-bool AdOverlay::onKey(Key key) {
-    if (key != Key::Back && key != Key::Escape)
-        return false;
+void AdOverlay::onBack() {
     close();
-    return true;
-}
-
-void AdOverlay::onEnable() {
-    if (Engine::hasCurrent())
-        Engine::current().input().addKeyCatcher(this, this);
-}
-
-void AdOverlay::onDisable() {
-    if (Engine::hasCurrent())
-        Engine::current().input().removeKeyCatcher(this);
 }
 
 void AdOverlay::finish() {

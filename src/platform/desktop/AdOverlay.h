@@ -3,9 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/KeyboardHandler.h"
 #include "platform/core/Ref.h"
+#include "platform/desktop/ModalOverlay.h"
 
 class Button;
 class Image;
@@ -16,12 +15,12 @@ class View;
 // drawn and hit above everything else, dialogs included. An interstitial counts down
 // and only then offers its close button; a rewarded video runs for its length with a
 // progress bar, and its close button (or the back key) ends it at any time, early
-// ones without the reward. While it is up it takes the back key (see
-// Input::addKeyCatcher), so nothing beneath reacts to it, not even during a countdown.
+// ones without the reward. While it is up it takes the back key, so nothing beneath
+// reacts to it, not even during a countdown.
 //
 // Views, for scripts: "AdOverlay/Panel/Countdown" (the remaining time or the result),
 // "AdOverlay/Panel/Close" (the close button).
-class AdOverlay : public Behaviour, public KeyboardHandler {
+class AdOverlay : public ModalOverlay {
   public:
     enum class Kind { Interstitial, RewardedVideo };
 
@@ -48,13 +47,9 @@ class AdOverlay : public Behaviour, public KeyboardHandler {
     double remaining() const { return remaining_; }
     bool canClose() const;
 
-    void onTextInput(const std::string&) override {}
-    bool onKey(Key key) override;
-
   protected:
     void update(float dt) override;
-    void onEnable() override;
-    void onDisable() override;
+    void onBack() override;
     void onDestroy() override;
 
   private:

@@ -1,12 +1,7 @@
 #include "platform/desktop/StoreOverlay.h"
 
-#include "platform/core/DrawContext.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Input.h"
 #include "platform/core/View.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/SortingOverride.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -25,47 +20,13 @@ constexpr Color kCancelTop{214, 218, 228, 255};
 constexpr Color kCancelBottom{186, 192, 206, 255};
 constexpr Color kWhite{255, 255, 255, 255};
 
-View* addView(View& parent, const char* name, Vec2 position, Vec2 size) {
-    View* view = parent.createChild(name);
-    view->setLocalPosition(position);
-    view->setSize(size);
-    return view;
-}
-
-Text* addText(View& parent, const char* name, Vec2 position, Vec2 size, const std::string& text,
-              float fontSize, Color color, bool bold = false) {
-    auto* label = addView(parent, name, position, size)->addComponent<Text>();
-    label->setText(text);
-    label->setFontSize(fontSize);
-    label->setColor(color);
-    label->setBold(bold);
-    label->setRichText(false);
-    return label;
-}
-
-void addShape(View& view, Color top, Color bottom, float radius, Color border = {},
-              float borderWidth = 0) {
-    auto* image = view.addComponent<Image>();
-    RoundedRectStyle shape;
-    shape.fill = top;
-    shape.gradientTop = top;
-    shape.gradientBottom = bottom;
-    shape.radius = radius;
-    shape.borderColor = border;
-    shape.borderWidth = borderWidth;
-    image->setShape(shape);
-}
-
 }  // namespace
 
 StoreOverlay* StoreOverlay::open(const std::string& product, const std::string& price,
                                  Answer answer) {
-    if (!Engine::hasCurrent())
+    View* root = createRoot(kViewName, kSortingOrder, kBackdrop);
+    if (!root)
         return nullptr;
-    View* root = Engine::current().sceneRoot().createChild(kViewName);
-    root->setFillParent(true);
-    root->addComponent<SortingOverride>("Overlay", kSortingOrder);
-    root->addComponent<Image>()->setColor(kBackdrop);
     auto* overlay = root->addComponent<StoreOverlay>();
     overlay->answer_ = std::move(answer);
     overlay->build(product, price);
@@ -116,21 +77,8 @@ void StoreOverlay::answerOnce(bool bought) {
         answer(bought);
 }
 
-bool StoreOverlay::onKey(Key key) {
-    if (key != Key::Back && key != Key::Escape)
-        return false;
+void StoreOverlay::onBack() {
     cancel();
-    return true;
-}
-
-void StoreOverlay::onEnable() {
-    if (Engine::hasCurrent())
-        Engine::current().input().addKeyCatcher(this, this);
-}
-
-void StoreOverlay::onDisable() {
-    if (Engine::hasCurrent())
-        Engine::current().input().removeKeyCatcher(this);
 }
 
 void StoreOverlay::onDestroy() {

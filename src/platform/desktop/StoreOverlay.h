@@ -3,9 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/KeyboardHandler.h"
-#include "platform/core/Ref.h"
+#include "platform/desktop/ModalOverlay.h"
 
 class Text;
 class View;
@@ -17,7 +15,7 @@ class View;
 //
 // Views, for scripts: "StoreOverlay/Panel/Product", "StoreOverlay/Panel/Price",
 // "StoreOverlay/Panel/Buy", "StoreOverlay/Panel/Cancel".
-class StoreOverlay : public Behaviour, public KeyboardHandler {
+class StoreOverlay : public ModalOverlay {
   public:
     static constexpr const char* kViewName = "StoreOverlay";
 
@@ -30,12 +28,8 @@ class StoreOverlay : public Behaviour, public KeyboardHandler {
     void buy();
     void cancel();
 
-    void onTextInput(const std::string&) override {}
-    bool onKey(Key key) override;
-
   protected:
-    void onEnable() override;
-    void onDisable() override;
+    void onBack() override;
     void onDestroy() override;
 
   private:
