@@ -1,12 +1,10 @@
 #include "Canvas.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <memory>
 #include <thread>
+
+#include "PngFile.h"
 
 namespace {
 
@@ -185,38 +183,15 @@ void Canvas::blend(int x, int y, Color color, float coverage) {
 }
 
 bool Canvas::savePng(const std::filesystem::path& file, int compression) const {
-    std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.string().c_str(), "wb"),
-                                              &std::fclose);
-    if (!out)
-        return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
-    }
-    std::vector<png_byte> rows(static_cast<size_t>(width_ * height_ * 4));
+    std::vector<unsigned char> rows(static_cast<size_t>(width_ * height_ * 4));
     for (size_t i = 0; i < rows.size(); i += 4) {
         const float alpha = pixels_[i + 3];
         for (int c = 0; c < 3; ++c) {
             const float straight = alpha > 0 ? pixels_[i + c] / alpha : 0;
             rows[i + c] =
-                static_cast<png_byte>(std::lround(std::clamp(straight, 0.0f, 1.0f) * 255));
+                static_cast<unsigned char>(std::lround(std::clamp(straight, 0.0f, 1.0f) * 255));
         }
-        rows[i + 3] = static_cast<png_byte>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
+        rows[i + 3] = static_cast<unsigned char>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
     }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_init_io(png, out.get());
-    png_set_IHDR(png, info, width_, height_, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, std::clamp(compression, 0, 9));
-    png_write_info(png, info);
-    for (int y = 0; y < height_; ++y)
-        png_write_row(png, &rows[static_cast<size_t>(y * width_ * 4)]);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
+    return PngFile::write(file, width_, height_, rows, compression);
 }

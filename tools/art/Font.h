@@ -6,6 +6,8 @@
 
 #include "Path.h"
 
+class FontFace;
+
 // A TrueType face read through FreeType, turning text into outlines. No hinting is
 // applied, so the outlines depend only on the font file.
 class Font {
@@ -27,6 +29,5 @@ class Font {
     float capHeight(float pixelSize) const;
 
   private:
-    struct Handles;
-    std::unique_ptr<Handles> handles_;
+    std::unique_ptr<FontFace> face_;
 };

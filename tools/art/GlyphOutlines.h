@@ -6,6 +6,8 @@
 
 #include "SdfShape.h"
 
+class FontFace;
+
 namespace sdfart {
 
 // Text as shapes: a font's glyph outlines laid out along a baseline, so words take
@@ -26,8 +28,7 @@ class GlyphOutlines {
                       float tracking = 0) const;
 
   private:
-    struct Face;
-    std::unique_ptr<Face> face_;
+    std::unique_ptr<FontFace> face_;
 };
 
 }  // namespace sdfart

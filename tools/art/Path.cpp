@@ -5,11 +5,7 @@
 #include <limits>
 #include <memory>
 
-namespace {
-
-constexpr int kCurveSteps = 16;
-
-}  // namespace
+#include "Bezier.h"
 
 Path& Path::moveTo(float x, float y) {
     contours_.push_back({{x, y}});
@@ -25,23 +21,15 @@ Path& Path::lineTo(float x, float y) {
 
 Path& Path::quadTo(float cx, float cy, float x, float y) {
     const Point from = current();
-    for (int i = 1; i <= kCurveSteps; ++i) {
-        const float t = static_cast<float>(i) / kCurveSteps;
-        const float u = 1 - t;
-        lineTo(u * u * from.x + 2 * u * t * cx + t * t * x,
-               u * u * from.y + 2 * u * t * cy + t * t * y);
-    }
+    for (const Bezier::Point step : Bezier::quad({from.x, from.y}, {cx, cy}, {x, y}))
+        lineTo(step.x, step.y);
     return *this;
 }
 
 Path& Path::cubicTo(float c1x, float c1y, float c2x, float c2y, float x, float y) {
     const Point from = current();
-    for (int i = 1; i <= kCurveSteps; ++i) {
-        const float t = static_cast<float>(i) / kCurveSteps;
-        const float u = 1 - t;
-        lineTo(u * u * u * from.x + 3 * u * u * t * c1x + 3 * u * t * t * c2x + t * t * t * x,
-               u * u * u * from.y + 3 * u * u * t * c1y + 3 * u * t * t * c2y + t * t * t * y);
-    }
+    for (const Bezier::Point step : Bezier::cubic({from.x, from.y}, {c1x, c1y}, {c2x, c2y}, {x, y}))
+        lineTo(step.x, step.y);
     return *this;
 }
 
