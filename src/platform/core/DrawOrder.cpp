@@ -18,8 +18,7 @@ void DrawOrder::visit(View& view, int clip, bool deferredRoot) {
         return;
     if (!deferredRoot) {
         if (auto layer = view.drawLayer()) {
-            deferred_.push_back(
-                {&view, TreeRenderer::layerRank(layer->layer), layer->order, sequence_++});
+            deferred_.hold(TreeRenderer::layerRank(layer->layer), layer->order, &view);
             return;
         }
     }
@@ -33,20 +32,9 @@ void DrawOrder::visit(View& view, int clip, bool deferredRoot) {
 }
 
 void DrawOrder::visitDeferred() {
-    auto before = [](const Deferred& a, const Deferred& b) {
-        if (a.layer != b.layer)
-            return a.layer < b.layer;
-        if (a.order != b.order)
-            return a.order < b.order;
-        return a.sequence < b.sequence;
-    };
-    // A sorted view may hold sorted views of its own; always take the lowest next.
-    while (!deferred_.empty()) {
-        auto next = std::min_element(deferred_.begin(), deferred_.end(), before);
-        View* view = next->view;
-        deferred_.erase(next);
+    View* view = nullptr;
+    while (deferred_.takeNext(view))
         visit(*view, -1, true);
-    }
 }
 
 bool DrawOrder::visibleAt(const Entry& entry, Vec2 point) const {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/DeferredViews.h"
 #include "platform/core/Geometry.h"
 
 class View;
@@ -32,18 +33,10 @@ class DrawOrder {
     bool visibleAt(const Entry& entry, Vec2 point) const;
 
   private:
-    struct Deferred {
-        View* view;
-        int layer;
-        int order;
-        size_t sequence;
-    };
-
     void visit(View& view, int clip, bool deferredRoot);
     void visitDeferred();
 
     std::vector<Entry> entries_;
     std::vector<Clip> clips_;
-    std::vector<Deferred> deferred_;
-    size_t sequence_ = 0;
+    DeferredViews<View*> deferred_;
 };

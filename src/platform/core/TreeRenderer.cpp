@@ -26,18 +26,8 @@ void TreeRenderer::draw(View& root) {
 }
 
 void TreeRenderer::finish() {
-    auto before = [](const Deferred& a, const Deferred& b) {
-        if (a.layer != b.layer)
-            return a.layer < b.layer;
-        if (a.order != b.order)
-            return a.order < b.order;
-        return a.sequence < b.sequence;
-    };
-    // Drawing a deferred view may defer views nested in it; always take the lowest.
-    while (!deferred_.empty()) {
-        auto next = std::min_element(deferred_.begin(), deferred_.end(), before);
-        Deferred item = *next;
-        deferred_.erase(next);
+    Deferred item{};
+    while (deferred_.takeNext(item)) {
         if (item.view->isAlive())
             drawView(*item.view, item.parentTransform, item.parentAlpha, true);
     }
@@ -50,8 +40,8 @@ void TreeRenderer::drawView(View& view, const Transform2D& parentTransform, floa
         return;
     if (!isDeferredRoot) {
         if (auto layer = view.drawLayer()) {
-            deferred_.push_back({&view, parentTransform, parentAlpha, layerRank(layer->layer),
-                                 layer->order, sequence_++});
+            deferred_.hold(layerRank(layer->layer), layer->order,
+                           {&view, parentTransform, parentAlpha});
             return;
         }
     }

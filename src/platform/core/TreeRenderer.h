@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/DeferredViews.h"
 #include "platform/core/DrawContext.h"
 #include "platform/core/Geometry.h"
 
@@ -37,9 +38,6 @@ class TreeRenderer {
         View* view;
         Transform2D parentTransform;
         float parentAlpha;
-        int layer;
-        int order;
-        size_t sequence;
     };
 
     void drawView(View& view, const Transform2D& parentTransform, float parentAlpha,
@@ -47,8 +45,7 @@ class TreeRenderer {
     void drawComponents(View& view);
 
     DrawContext context_;
-    std::vector<Deferred> deferred_;
-    size_t sequence_ = 0;
+    DeferredViews<Deferred> deferred_;
 };
 
 // One whole frame of the engine's tree: clears the screen, draws the current scene's
