@@ -27,21 +27,6 @@ void ChangeAvatarItem::ClickChangeAvatar() {
         profile->setAvartar(id);
 }
 
-OnCallbackProfile ChangeAvatarItem::listener() {
-    return OnCallbackProfile(this, "OnUpdateProfile",
-                             [this](const std::any& value) { OnUpdateProfile(value); });
-}
-
-void ChangeAvatarItem::onEnable() {
-    if (UserProfile* profile = UserProfile::Instance())
-        profile->AddCallbackAvartar(listener());
-}
-
-void ChangeAvatarItem::onDisable() {
-    if (UserProfile::HasInstance())
-        UserProfile::Instance()->RemoveCallbackAvartar(listener());
-}
-
 void ChangeAvatarItem::OnUpdateProfile(const std::any& value) {
     const auto* avartar = std::any_cast<int>(&value);
     if (avartar && imgSelected)

@@ -2,18 +2,21 @@
 
 #include <any>
 
-#include "account/UserProfile.h"
-#include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
 #include "platform/ui/Image.h"
+#include "shell/ProfileFieldListener.h"
 
 // One choice of the avatar chooser; tapping it makes that avatar the player's.
 //
 // File fields: "imgValue" (the picture), "imgSelected" (optional: shown while this is
 // the player's avatar). Handler offered: "ClickChangeAvatar".
-class ChangeAvatarItem : public Behaviour {
+class ChangeAvatarItem : public ProfileFieldListener {
   public:
+    ChangeAvatarItem()
+        : ProfileFieldListener(&UserProfile::AddCallbackAvartar,
+                               &UserProfile::RemoveCallbackAvartar) {}
+
     void bind(Binder& binder) override;
 
     // Takes the avatar number and shows its picture.
@@ -27,13 +30,8 @@ class ChangeAvatarItem : public Behaviour {
     Ref<Image> imgValue;
     Ref<View> imgSelected;
 
-  protected:
-    void onEnable() override;
-    void onDisable() override;
-
   private:
-    OnCallbackProfile listener();
-    void OnUpdateProfile(const std::any& value);
+    void OnUpdateProfile(const std::any& value) override;
 
     int id = 0;
 };

@@ -17,21 +17,6 @@ void UserAvartar::awake() {
         imgValue = view().getComponent<Image>();
 }
 
-OnCallbackProfile UserAvartar::listener() {
-    return OnCallbackProfile(this, "OnUpdateProfile",
-                             [this](const std::any& value) { OnUpdateProfile(value); });
-}
-
-void UserAvartar::onEnable() {
-    if (UserProfile* profile = UserProfile::Instance())
-        profile->AddCallbackAvartar(listener());
-}
-
-void UserAvartar::onDisable() {
-    if (UserProfile::HasInstance())
-        UserProfile::Instance()->RemoveCallbackAvartar(listener());
-}
-
 void UserAvartar::OnUpdateProfile(const std::any& value) {
     const auto* avartar = std::any_cast<int>(&value);
     if (!avartar) {

@@ -16,21 +16,6 @@ void UserMoney::awake() {
         txtValue = view().getComponent<Text>();
 }
 
-OnCallbackProfile UserMoney::listener() {
-    return OnCallbackProfile(this, "OnUpdateProfile",
-                             [this](const std::any& value) { OnUpdateProfile(value); });
-}
-
-void UserMoney::onEnable() {
-    if (UserProfile* profile = UserProfile::Instance())
-        profile->AddCallbackMoney(listener());
-}
-
-void UserMoney::onDisable() {
-    if (UserProfile::HasInstance())
-        UserProfile::Instance()->RemoveCallbackMoney(listener());
-}
-
 void UserMoney::OnUpdateProfile(const std::any& value) {
     const auto* money = std::any_cast<std::int64_t>(&value);
     if (!money) {

@@ -15,21 +15,6 @@ void UserNickname::awake() {
         txtValue = view().getComponent<Text>();
 }
 
-OnCallbackProfile UserNickname::listener() {
-    return OnCallbackProfile(this, "OnUpdateProfile",
-                             [this](const std::any& value) { OnUpdateProfile(value); });
-}
-
-void UserNickname::onEnable() {
-    if (UserProfile* profile = UserProfile::Instance())
-        profile->AddCallbackNickname(listener());
-}
-
-void UserNickname::onDisable() {
-    if (UserProfile::HasInstance())
-        UserProfile::Instance()->RemoveCallbackNickname(listener());
-}
-
 void UserNickname::OnUpdateProfile(const std::any& value) {
     const auto* nickname = std::any_cast<std::string>(&value);
     if (!nickname) {
