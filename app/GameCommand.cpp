@@ -21,6 +21,7 @@
 #include "platform/script/CrashNote.h"
 #include "platform/script/MonkeyDriver.h"
 #include "platform/script/ScriptDriver.h"
+#include "platform/script/StoreKillSwitch.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlGraphicsDevice.h"
@@ -271,6 +272,9 @@ int runHeadless(const AppOptions& options) {
         std::cerr << "casino: cannot draw offscreen: " << error << std::endl;
         return 1;
     }
+    // A script may kill the run in the middle of a save; the store must open through it.
+    if (!options.script.empty() && !StoreKillSwitch::install())
+        std::cerr << "casino: the store kill switch could not be installed" << std::endl;
     EngineConfig config = baseConfig(options, resources);
     config.graphics = std::move(graphics);
     // No audio device: the engine records what would have played.

@@ -14,6 +14,7 @@
 #include "platform/core/RecordingAudioDevice.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/View.h"
+#include "platform/script/StoreKillSwitch.h"
 #include "platform/services/LogCapture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -323,6 +324,21 @@ struct ScriptDriver::Impl {
         step(1);
     }
 
+    void kill(Arguments& args) {
+        args.finish();
+        StoreKillSwitch::killNow("killed by the script");
+    }
+
+    void killAtSave(Arguments& args) {
+        float commit = args.number("N");
+        args.finish();
+        if (commit < 1 || commit != std::floor(commit))
+            throw CommandError("N must be a whole number from 1");
+        if (!StoreKillSwitch::installed())
+            throw CommandError("the store was opened without the kill switch");
+        StoreKillSwitch::arm(static_cast<int>(commit));
+    }
+
     void screenshot(Arguments& args) {
         std::string file = args.word("FILE");
         args.finish();
@@ -390,6 +406,8 @@ const std::map<std::string, ScriptDriver::Impl::Command>& ScriptDriver::Impl::co
         {"scene", {false, &Impl::scene}},
         {"screenshot", {false, &Impl::screenshot}},
         {"dump", {false, &Impl::dump}},
+        {"kill", {false, &Impl::kill}},
+        {"kill-at-save", {false, &Impl::killAtSave}},
     };
     return table;
 }

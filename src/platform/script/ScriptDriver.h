@@ -42,6 +42,9 @@ struct ScriptFailure {
 //   scene NAME              load a scene now (jump straight to a screen)
 //   screenshot FILE         save what the screen shows as PNG
 //   dump FILE               write the view tree as JSON
+//   kill                    kill the process with SIGKILL at once
+//   kill-at-save N          kill it in the middle of the N-th store write from now
+//                           (see StoreKillSwitch; `casino --script` installs it)
 //
 // Every pointer and key event goes through Input and is followed by stepped frames so
 // that it is dispatched. Frames advance by a fixed time, so the same seed, clock and
