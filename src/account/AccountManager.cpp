@@ -80,11 +80,15 @@ void AccountManager::LoadData() {
         Log::debug("MONEY: " + std::to_string(record->Money));
     }
     userData_ = std::make_unique<UserData>(std::move(*record));
-    // Chips of a poker table left by killing the game go back to the wallet.
+    // Chips of a poker table and the win of a slot spin left by killing the game go to
+    // the wallet, in the one save below.
     if (userData_->TempMoney > 0) {
         userData_->OnAddMoney(userData_->TempMoney);
-        userData_->SetTempMoney(0);
-        SaveUserData();
+        userData_->TempMoney = 0;
+    }
+    if (userData_->UnpaidSpinWin > 0) {
+        userData_->OnAddMoney(userData_->UnpaidSpinWin);
+        userData_->UnpaidSpinWin = 0;
     }
     SaveUserData();
 }

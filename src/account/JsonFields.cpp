@@ -93,3 +93,20 @@ void JsonFields::read(std::string_view name, std::string& field) const {
     }
     field = member->get<std::string>();
 }
+
+void JsonFields::read(std::string_view name, std::vector<std::string>& field) const {
+    const nlohmann::json* member = find(name);
+    if (!member)
+        return;
+    if (!member->is_array()) {
+        reportWrongType(name, *member);
+        return;
+    }
+    field.clear();
+    for (const nlohmann::json& entry : *member) {
+        if (entry.is_string())
+            field.push_back(entry.get<std::string>());
+        else
+            reportWrongType(name, entry);
+    }
+}

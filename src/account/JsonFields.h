@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,8 @@ class JsonFields {
     void read(std::string_view name, float& field) const;
     void read(std::string_view name, bool& field) const;
     void read(std::string_view name, std::string& field) const;
+    // A list of texts; entries that are not texts are left out and logged.
+    void read(std::string_view name, std::vector<std::string>& field) const;
 
     // A nested record, always an object; Record has readJson(const JsonFields&).
     template <class Record>

@@ -1,5 +1,6 @@
 #include "account/UserData.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -81,11 +82,21 @@ void UserData::SetTempMoney(std::int64_t money) {
     SaveData();
 }
 
+void UserData::OweSpinWin(std::int64_t win) {
+    UnpaidSpinWin = win;
+    SaveData();
+}
+
 void UserData::NoAds(int /*value*/) {
     if (Noads == 1)
         return;
     Noads = 1;
     SaveData();
+}
+
+bool UserData::WasGranted(const std::string& transaction) const {
+    return std::find(GrantedPurchases.begin(), GrantedPurchases.end(), transaction) !=
+           GrantedPurchases.end();
 }
 
 void UserData::SaveData() {
@@ -111,6 +122,8 @@ nlohmann::ordered_json UserData::toJson() const {
     json["DailyReward"] = DailyReward.toJson();
     json["UserStatistics"] = UserStatistics.toJson();
     json["FreeReward"] = FreeReward.toJson();
+    json["UnpaidSpinWin"] = UnpaidSpinWin;
+    json["GrantedPurchases"] = GrantedPurchases;
     return json;
 }
 
@@ -127,7 +140,9 @@ void UserData::readJson(const JsonFields& fields) {
     fields.read("Money", Money);
     fields.read("DateCreateAccount", DateCreateAccount);
     fields.read("TempMoney", TempMoney);
+    fields.read("UnpaidSpinWin", UnpaidSpinWin);
     fields.read("Noads", Noads);
+    fields.read("GrantedPurchases", GrantedPurchases);
     fields.readObject("DailyReward", DailyReward);
     fields.readObject("UserStatistics", UserStatistics);
     fields.readObject("FreeReward", FreeReward);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +13,8 @@
 class JsonFields;
 
 // The persisted player record: stored as one JSON text under "USER_PROFILE", every
-// member under its own name in this order. AccountManager owns the one live record.
+// member under its own name in this order (the newest last, where older readers skip them).
+// AccountManager owns the one live record.
 //
 // The nested records are always present: a stored text without one gets a default
 // one rather than leaving the daily check and the games with nothing to read.
@@ -43,10 +45,13 @@ class UserData {
     void OnAddMoney(std::int64_t money);
     // Chips on a cash poker table right now; saves.
     void SetTempMoney(std::int64_t money);
+    // What a slot spin charged and still turning will pay; saves.
+    void OweSpinWin(std::int64_t win);
 
     // The no-ads purchase: saves when it changes the record.
     void NoAds(int value);
     bool IsNoAds() const { return Noads != 0; }
+    bool WasGranted(const std::string& transaction) const;
 
     void SaveData();
 
@@ -69,4 +74,9 @@ class UserData {
     UserDailyRewardData DailyReward;
     UserStatisticsData UserStatistics;
     ::FreeReward FreeReward;
+    // The win of a slot spin charged and not yet paid; paid at the next start.
+    std::int64_t UnpaidSpinWin = 0;
+    // The store transactions whose coins this record holds, oldest first: saved in the
+    // same write as the coins, so a purchase the store delivers again is not paid twice.
+    std::vector<std::string> GrantedPurchases;
 };

@@ -1,7 +1,10 @@
 #include "account/UserProfile.h"
 
+#include <algorithm>
+
 #include "account/AccountManager.h"
 #include "account/MoneyArithmetic.h"
+#include "account/UserData.h"
 #include "platform/services/Utf8.h"
 
 namespace {
@@ -37,6 +40,27 @@ bool UserProfile::subMoney(std::int64_t value) {
         return false;
     changeMoney(MoneyChange::Sub, left);
     return true;
+}
+
+bool UserProfile::takeToTable(std::int64_t value) {
+    AccountManager* manager = account();
+    UserData* record = manager ? manager->GetUserData() : nullptr;
+    if (!record)
+        return subMoney(value);
+    const std::int64_t kept = record->TempMoney;
+    record->TempMoney = MoneyArithmetic::add(kept, value);
+    if (subMoney(value))
+        return true;
+    record->TempMoney = kept;
+    return false;
+}
+
+void UserProfile::returnFromTable(std::int64_t value) {
+    AccountManager* manager = account();
+    if (UserData* record = manager ? manager->GetUserData() : nullptr)
+        record->TempMoney =
+            std::max<std::int64_t>(0, MoneyArithmetic::subtract(record->TempMoney, value));
+    addMoney(value);
 }
 
 void UserProfile::setNickname(const std::string& value) {

@@ -24,6 +24,11 @@ class UserProfile : public MonoSingleton<UserProfile> {
     // False, with nothing changed, notified or saved, when the coins would go below 0.
     bool subMoney(std::int64_t money);
     std::int64_t getMoney() const { return money; }
+    // Coins moved between the wallet and the chips kept for a cash poker seat, both
+    // changed in one save so that a kill in between loses and makes nothing. False, with
+    // nothing changed, when the wallet holds too little.
+    bool takeToTable(std::int64_t amount);
+    void returnFromTable(std::int64_t amount);
 
     void setNickname(const std::string& nickname);
     const std::string& getNickname() const { return nickname; }

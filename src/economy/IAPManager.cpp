@@ -104,7 +104,7 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const PurchaseEventArgs& ar
             heldBack_.push_back(args);
         return PurchaseProcessingResult::Pending;
     }
-    Grant(args.purchasedProduct);
+    Grant(args);
     return PurchaseProcessingResult::Complete;
 }
 
@@ -113,7 +113,7 @@ void IAPManager::OnProfileReady() {
     std::vector<PurchaseEventArgs> held = std::move(heldBack_);
     heldBack_.clear();
     for (const PurchaseEventArgs& args : held) {
-        Grant(args.purchasedProduct);
+        Grant(args);
         if (m_StoreController)
             m_StoreController->confirmPendingPurchase(args.transactionId);
     }
@@ -125,22 +125,34 @@ const ShopModel* IAPManager::FindConfig(const std::string& id) const {
     return it == shopConfigs.end() ? nullptr : &*it;
 }
 
-void IAPManager::Grant(const PurchaseProduct& product) {
+void IAPManager::Grant(const PurchaseEventArgs& args) {
+    const PurchaseProduct& product = args.purchasedProduct;
     const ShopModel* row = FindConfig(product.definitionId);
     if (!row) {
         showOk(localized(kTitleNotice), localized(kTextUnknownProduct));
         Log::error("ProcessPurchase: FAIL. Unrecognized product: '{}'", product.definitionId);
         return;
     }
+    UserData* data = UserData::Instance();
+    const std::string& transaction = args.transactionId;
+    // The store delivers again what it was not told is done, even when the coins were
+    // paid just before a kill: the record knows.
+    if (data && !transaction.empty() && data->WasGranted(transaction)) {
+        Log::info("ProcessPurchase: {} was granted already; not paid again", transaction);
+        return;
+    }
+    // The mark and the no-ads flag ride on the save of the coins: one write, all or none.
+    if (data && !transaction.empty())
+        data->GrantedPurchases.push_back(transaction);
+    if (data && row->noads != 0)
+        data->Noads = 1;
     std::int64_t coins = RewardText::WholeCoins(row->chip);
     if (UserProfile* profile = UserProfile::Instance())
         profile->addMoney(coins);
+    else if (data)
+        data->SaveData();
     showOk(localized(kTitleSuccess),
            RewardText::Format(localized(kTextCoinsAdded), GameUtils::FormatMoneyDot(coins, ".")));
-    if (row->noads != 0) {
-        if (UserData* data = UserData::Instance())
-            data->NoAds(row->noads);
-    }
 }
 
 void IAPManager::OnPurchaseFailed(const PurchaseProduct& product, PurchaseFailureReason reason) {

@@ -14,7 +14,9 @@
 // A purchase reported before the player's profile holds the record (one left over
 // from a run killed between payment and grant arrives during start-up) is answered
 // Pending and granted when the lobby opens, then confirmed to the store: the store
-// keeps it until then, so it is neither lost nor granted twice.
+// keeps it until then, so it is not lost. Each transaction granted is marked in the
+// player's record in the same write as its coins, so one delivered again (the game
+// killed between the grant and the store's clearing) is confirmed and not paid twice.
 class IAPManager : public MonoSingleton<IAPManager>, public StoreListener {
   public:
     static constexpr const char* kShopConfigs = "Configs/Shops/ShopConfigsAndroid";
@@ -47,7 +49,7 @@ class IAPManager : public MonoSingleton<IAPManager>, public StoreListener {
     void onDestroy() override;
 
   private:
-    void Grant(const PurchaseProduct& product);
+    void Grant(const PurchaseEventArgs& args);
     const ShopModel* FindConfig(const std::string& id) const;
 
     bool profileReady_ = false;

@@ -104,12 +104,12 @@ void PokerGame::UpdateBlind() {
 void PokerGame::PlayerJoinGame() {
     UserProfile* profile = UserProfile::Instance();
     std::int64_t chips = table->getLogic().defaultChip;
-    if (profile && profile->subMoney(chips)) {
+    if (profile && profile->takeToTable(chips)) {
         OnPlayerJoinTable(profile->getUserId(), profile->getNickname(), profile->getAvartar(),
                           chips, true);
         // Coins taken for a seat that was not given go straight back.
         if (!getPlayerByID(profile->getUserId()))
-            profile->addMoney(chips);
+            profile->returnFromTable(chips);
     } else if (GameManager* manager = GameManager::Instance()) {
         manager->ShowNotification(text(kNotEnoughCoinsTextId));
     }
@@ -121,12 +121,12 @@ void PokerGame::PlayerReJoinGame() {
     if (!profile || !table)
         return;
     std::int64_t wallet = profile->getMoney();
-    if (wallet <= 0 || !profile->subMoney(wallet))
+    if (wallet <= 0 || !profile->takeToTable(wallet))
         return;
     OnPlayerJoinTable(profile->getUserId(), profile->getNickname(), profile->getAvartar(), wallet,
                       true);
     if (!getPlayerByID(profile->getUserId()))
-        profile->addMoney(wallet);
+        profile->returnFromTable(wallet);
 }
 
 void PokerGame::JoinBot(bool isStartGame) {

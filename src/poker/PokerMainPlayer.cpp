@@ -193,7 +193,7 @@ bool PokerMainPlayer::OnBuyIn(std::int64_t defaultBuyin) {
         OnShowLeaveTable();
         return false;
     }
-    if (!profile->subMoney(amount))
+    if (!(atTournament() ? profile->subMoney(amount) : profile->takeToTable(amount)))
         return false;
     game->reBuy(id, amount);
     setMoney(getChip());

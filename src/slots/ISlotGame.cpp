@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "account/UserData.h"
 #include "account/UserProfile.h"
 #include "economy/MissionManager.h"
 #include "platform/core/Binder.h"
@@ -282,34 +283,46 @@ void ISlotGame::OnInteractiveButton(bool interactive) {
     }
 }
 
+bool ISlotGame::CanAffordSpin() const {
+    if (freeSpins.Remaining() > 0)
+        return true;
+    UserProfile* profile = UserProfile::Instance();
+    return profile && profile->getMoney() >= totalMoneyBet;
+}
+
 bool ISlotGame::OnCheckMoneyToStart() {
     stakeTaken = 0;
     freeSpinTaken = false;
+    // The spin's win is owed from the save that charges it: a game killed while the
+    // reels turn pays it at the next start.
+    UserData* record = UserData::Instance();
+    const std::int64_t owed = result ? result->moneyWin : 0;
     if (freeSpins.TakeFreeSpin()) {
         freeSpinTaken = true;
         if (slotFreeSpin)
             slotFreeSpin->OnSpin(freeSpins.Remaining());
+        if (record)
+            record->OweSpinWin(owed);
         return true;
     }
     UserProfile* profile = UserProfile::Instance();
-    if (!profile || !profile->subMoney(totalMoneyBet))
+    if (record)
+        record->UnpaidSpinWin = owed;
+    if (!profile || !profile->subMoney(totalMoneyBet)) {
+        if (record)
+            record->UnpaidSpinWin = 0;
         return false;
+    }
     stakeTaken = totalMoneyBet;
     return true;
 }
 
-void ISlotGame::GiveBackStake() {
-    Log::error("ISlotGame: the rules gave no result; the stake is given back");
-    if (freeSpinTaken) {
-        freeSpins.ReturnFreeSpin();
-        if (slotFreeSpin)
-            slotFreeSpin->OnFreeSpin(freeSpins.Remaining());
-    } else if (stakeTaken > 0) {
-        if (UserProfile* profile = UserProfile::Instance())
-            profile->addMoney(stakeTaken);
-    }
-    stakeTaken = 0;
-    freeSpinTaken = false;
+void ISlotGame::PayWin(std::int64_t win) {
+    // Paid and no longer owed in one save.
+    if (UserData* record = UserData::Instance())
+        record->UnpaidSpinWin = 0;
+    if (UserProfile* profile = UserProfile::Instance())
+        profile->addMoney(win);
 }
 
 void ISlotGame::OnClickSpin() {
@@ -322,19 +335,29 @@ void ISlotGame::OnClickSpin() {
     // the jackpot reset the last result decided.
     ApplyWinEffects();
     stopAllSequences();
-    if (!OnCheckMoneyToStart()) {
-        GameManager::Instance()->ShowMessageBox(SlotText::Get(kNoMoneyTitle),
-                                                SlotText::Get(kNoMoneyText), MESSAGETYPE::OK);
-        Log::debug("BAN KHONG DU TIEN DE THUC HIEN LUOT QUAY");
+    if (!CanAffordSpin()) {
+        ShowNoMoney();
         return;
     }
+    // Drawn before the charge, so that the charge's save can hold what the spin owes.
     result = configLoaded ? rule.OnSpin(betMoneyInLine, currentLines) : std::nullopt;
     if (!result) {
-        GiveBackStake();
+        Log::error("ISlotGame: the rules gave no result; nothing is taken");
+        return;
+    }
+    if (!OnCheckMoneyToStart()) {
+        result.reset();
+        ShowNoMoney();
         return;
     }
     resultPaid = false;
     OnSpin(result->symbols);
+}
+
+void ISlotGame::ShowNoMoney() {
+    GameManager::Instance()->ShowMessageBox(SlotText::Get(kNoMoneyTitle),
+                                            SlotText::Get(kNoMoneyText), MESSAGETYPE::OK);
+    Log::debug("BAN KHONG DU TIEN DE THUC HIEN LUOT QUAY");
 }
 
 void ISlotGame::OnSpin(const SlotGrid& datas) {
@@ -372,8 +395,7 @@ void ISlotGame::OnFinishSpin() {
 void ISlotGame::OnWin() {
     if (txtMoneyWin)
         txtMoneyWin->setText(GameUtils::FormatMoneyDot(result->moneyWin, "."));
-    if (UserProfile* profile = UserProfile::Instance())
-        profile->addMoney(result->moneyWin);
+    PayWin(result->moneyWin);
     resultPaid = true;
     winEffectsPending = true;
     startSequence(OnWaitingOnWin());
@@ -506,8 +528,7 @@ void ISlotGame::SettleUnfinishedSpin() {
         resultPaid = true;
         isSpin = false;
         winEffectsPending = true;
-        if (UserProfile* profile = UserProfile::Instance())
-            profile->addMoney(result->moneyWin);
+        PayWin(result->moneyWin);
     }
     // A jackpot won must not be paid again from the next visit; free spins are not kept.
     if (winEffectsPending && result && result->winType == WinType::JACKPOT) {

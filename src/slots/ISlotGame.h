@@ -134,8 +134,10 @@ class ISlotGame : public IGame {
     void ShowActiveLines();
     void StepLines(int by);
     void StepBet(int by);
-    // The spin was charged (or used a free spin) but the rules gave nothing to play.
-    void GiveBackStake();
+    // A free spin is left or the wallet holds the stake.
+    bool CanAffordSpin() const;
+    void ShowNoMoney();
+    void PayWin(std::int64_t win);
     // The machine is left while the reels still turn or before the win sequence reset a
     // jackpot won: what the spin decided is paid and the jackpot reset.
     void SettleUnfinishedSpin();

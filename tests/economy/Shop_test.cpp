@@ -195,4 +195,23 @@ TEST_F(ShopTest, APurchaseDeliveredBeforeTheProfileIsReadyIsGrantedOnceLater) {
     EXPECT_EQ(money(), kStartMoney + 1200);
 }
 
+// The store delivers again what it was not told is done: after a kill between the
+// grant's save and the store's clearing, the next start hands over the same purchase.
+TEST_F(ShopTest, ATransactionDeliveredAgainIsConfirmedWithoutPayingTwice) {
+    startShop();
+    EXPECT_EQ(store->deliver("pack.noads", "t3"), PurchaseProcessingResult::Complete);
+    const std::string granted = engine->store().getString("USER_PROFILE");
+    EXPECT_NE(granted.find(R"("Noads":1,)"), std::string::npos) << granted;
+    EXPECT_NE(granted.find(R"("GrantedPurchases":["t3"])"), std::string::npos) << granted;
+    EXPECT_NE(granted.find("\"Money\":" + std::to_string(kStartMoney + 2600000)),
+              std::string::npos);
+
+    AccountManager::Instance()->LoadData();  // the next start reads what was saved
+    EXPECT_EQ(store->deliver("pack.noads", "t3"), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(store->deliver("pack.small", "t4"), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(money(), kStartMoney + 2600000 + 1200);
+    EXPECT_EQ(record().GrantedPurchases, (std::vector<std::string>{"t3", "t4"}));
+    EXPECT_TRUE(log.contains(Log::Level::Info, "t3 was granted already; not paid again"));
+}
+
 }  // namespace

@@ -212,7 +212,7 @@ TEST_F(SlotMachineTest, AStakeTheRulesCannotPlayIsGivenBack) {
         EXPECT_FALSE(game.isSpin);
         EXPECT_EQ(coins(), 1000);
         EXPECT_EQ(game.freeSpin(), freeSpin ? 2 : 0);
-        EXPECT_TRUE(log.contains(Log::Level::Error, "the stake is given back"));
+        EXPECT_TRUE(log.contains(Log::Level::Error, "the rules gave no result; nothing is taken"));
     }
 }
 
