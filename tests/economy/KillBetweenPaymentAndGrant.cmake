@@ -21,10 +21,14 @@ function(stored key out)
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
-function(expect_money expected when)
+# The record's coins and the purchases it says it granted.
+function(expect_money expected granted when)
     stored(USER_PROFILE record)
     if(NOT record MATCHES "\"Money\":${expected},")
         message(FATAL_ERROR "${when}: the record does not hold ${expected} coins: ${record}")
+    endif()
+    if(NOT record MATCHES "\"GrantedPurchases\":\\[${granted}\\]")
+        message(FATAL_ERROR "${when}: the record does not list [${granted}] as granted: ${record}")
     endif()
 endfunction()
 
@@ -47,7 +51,7 @@ execute_process(
             --script ${SCRIPTS}/pay_then_killed.script
     WORKING_DIRECTORY ${WORK_DIR}
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-# 137: killed by the signal. Anything else means the script failed or ended first.
+# 137: killed by the script's kill. Anything else means the script failed first.
 if(NOT status MATCHES "^(137|.*[Kk]illed.*)$")
     message(FATAL_ERROR "the paying run was not killed (status ${status})\n${err}\n${out}")
 endif()
@@ -55,7 +59,7 @@ stored(DESKTOP_STORE_PENDING pending)
 if(NOT pending STREQUAL "[{\"product\":\"com.tavrin.casino.coins1\",\"transaction\":\"sandbox-1\"}]")
     message(FATAL_ERROR "after the kill the store holds as pending: ${pending}")
 endif()
-expect_money(12000 "after the kill")
+expect_money(12000 "" "after the kill")
 
 # 2. The next start delivers it; the lobby grants it once.
 file(WRITE ${WORK_DIR}/data/desktop_store.json
@@ -65,8 +69,8 @@ stored(DESKTOP_STORE_PENDING pending)
 if(NOT pending STREQUAL "[]")
     message(FATAL_ERROR "after the grant the store still holds: ${pending}")
 endif()
-expect_money(33000 "after the grant")
+expect_money(33000 "\"sandbox-1\"" "after the grant")
 
 # 3. And never again.
 run_game(coins_stay.script)
-expect_money(33000 "one start later")
+expect_money(33000 "\"sandbox-1\"" "one start later")

@@ -1,8 +1,10 @@
-# cmake -DCASINO=exe -DSQLITE3=exe -DWORK_DIR=dir -DKILLS=n [-DMAX_DELAY=s] -P KillAndRestart.cmake
+# cmake -DCASINO=exe -DSQLITE3=exe -DSHOP=file -DWORK_DIR=dir -DKILLS=n [-DMAX_DELAY=s]
+#       -P KillAndRestart.cmake
 # Random play killed with SIGKILL at a random moment, then a plain start on the same
 # saves, KILLS times over: each start reads the record, nothing saved is lost, the
-# chips of a table come back to the wallet and a purchase is not granted twice.
-foreach(required CASINO SQLITE3 WORK_DIR KILLS)
+# chips of a table come back to the wallet and every purchase paid is granted once.
+cmake_minimum_required(VERSION 3.25)
+foreach(required CASINO SQLITE3 SHOP WORK_DIR KILLS)
     if(NOT DEFINED ${required})
         message(FATAL_ERROR "KillAndRestart.cmake needs -D${required}=...")
     endif()
@@ -12,42 +14,12 @@ if(NOT DEFINED MAX_DELAY)
 endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/data)
-set(store ${WORK_DIR}/data/store.db)
-
-function(stored key out)
-    execute_process(
-        COMMAND ${SQLITE3} ${store} "SELECT value FROM kv WHERE key = '${key}'"
-        RESULT_VARIABLE status OUTPUT_VARIABLE value ERROR_VARIABLE err
-        OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "sqlite3 could not read ${key}: ${err}")
-    endif()
-    set(${out} "${value}" PARENT_SCOPE)
-endfunction()
-
-function(corrupt_records out)
-    execute_process(
-        COMMAND ${SQLITE3} ${store} "SELECT count(*) FROM kv WHERE key LIKE 'USER_PROFILE_CORRUPT_%'"
-        OUTPUT_VARIABLE count OUTPUT_STRIP_TRAILING_WHITESPACE)
-    set(${out} "${count}" PARENT_SCOPE)
-endfunction()
-
-# The record's wallet and kept table chips, or -1 when there is no record yet.
-function(coins money_out chips_out)
-    stored(USER_PROFILE record)
-    set(money -1)
-    set(chips -1)
-    if(record MATCHES "\"Money\":(-?[0-9]+)")
-        set(money ${CMAKE_MATCH_1})
-    endif()
-    if(record MATCHES "\"TempMoney\":(-?[0-9]+)")
-        set(chips ${CMAKE_MATCH_1})
-    endif()
-    set(${money_out} ${money} PARENT_SCOPE)
-    set(${chips_out} ${chips} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/KillChecks.cmake)
 
 set(lived 0)
+set(at_table 0)
+set(mid_spin 0)
+set(mid_purchase 0)
 foreach(round RANGE 1 ${KILLS})
     string(RANDOM LENGTH 3 ALPHABET 0123456789 RANDOM_SEED ${round} draw)
     math(EXPR delay_ms "2000 + (1${draw} - 1000) * (${MAX_DELAY} - 2)")
@@ -63,45 +35,22 @@ foreach(round RANGE 1 ${KILLS})
     if(NOT status MATCHES "^(137|.*[Kk]illed.*)$")
         message(FATAL_ERROR "round ${round}: the run was not killed (status ${status})\n${err}\n${out}")
     endif()
-    coins(money chips)
-    stored(DESKTOP_STORE_PENDING pending)
-    corrupt_records(corrupt_before)
-
-    # A start that plays nothing: the loading screen reads the record and the lobby opens.
-    execute_process(
-        COMMAND ${CASINO} --headless --seconds 4 --seed ${round} --data-dir ${WORK_DIR}/data
-        WORKING_DIRECTORY ${WORK_DIR}
-        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "round ${round}: the restart failed (status ${status})\n${err}\n${out}")
-    endif()
-    corrupt_records(corrupt_after)
-    if(NOT corrupt_after EQUAL corrupt_before)
-        message(FATAL_ERROR "round ${round}: killed after ${delay} s, the record could not be read")
-    endif()
-    coins(money_after chips_after)
-    if(money GREATER_EQUAL 0)
-        math(EXPR expected "${money} + ${chips}")
-        if(NOT chips_after EQUAL 0)
-            message(FATAL_ERROR "round ${round}: ${chips_after} table chips kept after the restart")
-        endif()
-        # A purchase paid before the kill is granted now, once; nothing else may change.
-        if(pending STREQUAL "" OR pending STREQUAL "[]")
-            if(NOT money_after EQUAL expected)
-                message(FATAL_ERROR "round ${round}: killed after ${delay} s with ${money} coins "
-                                    "and ${chips} table chips, started again with ${money_after}")
-            endif()
-        elseif(money_after LESS expected)
-            message(FATAL_ERROR "round ${round}: ${money_after} coins after the restart, "
-                                "fewer than the ${expected} saved")
-        endif()
-        stored(DESKTOP_STORE_PENDING pending_after)
-        if(NOT (pending_after STREQUAL "" OR pending_after STREQUAL "[]"))
-            message(FATAL_ERROR "round ${round}: purchases still pending after the restart: ${pending_after}")
-        endif()
+    restart_and_check("round ${round}, killed after ${delay} s")
+    if(killed_money GREATER_EQUAL 0)
         math(EXPR lived "${lived} + 1")
-        message(STATUS "round ${round}: killed after ${delay} s with ${money} coins and ${chips} "
-                       "table chips; restarted with ${money_after}")
+        if(killed_chips GREATER 0)
+            math(EXPR at_table "${at_table} + 1")
+        endif()
+        if(killed_unpaid GREATER 0)
+            math(EXPR mid_spin "${mid_spin} + 1")
+        endif()
+        if(NOT "${killed_pending}" STREQUAL "")
+            math(EXPR mid_purchase "${mid_purchase} + 1")
+        endif()
+        message(STATUS "round ${round}: killed after ${delay} s with ${killed_money} coins, "
+                       "${killed_chips} table chips, a win of ${killed_unpaid} due, paid "
+                       "[${killed_pending}]; restarted with ${restarted_money}, "
+                       "granted [${restarted_granted}]")
     else()
         message(STATUS "round ${round}: killed after ${delay} s, before the first save")
     endif()
@@ -109,3 +58,6 @@ endforeach()
 if(lived EQUAL 0)
     message(FATAL_ERROR "no run lived long enough to save a record")
 endif()
+message(STATUS "${KILLS} kills, ${lived} after the first save: ${at_table} with chips on the "
+               "table, ${mid_spin} with a spin's win due, ${mid_purchase} with a purchase paid "
+               "and not yet granted; nothing lost, nothing granted twice")
