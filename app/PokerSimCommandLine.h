@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+// What the two forms of `casino poker-sim` (cash hands and a tournament) read and write
+// alike: the options, whole numbers and the seed, the usage errors (status 2) and the
+// hand history file.
+class PokerSimCommandLine {
+  public:
+    static constexpr int USAGE_ERROR = 2;
+
+    // Prints the message after "casino poker-sim: " and returns USAGE_ERROR.
+    static int usageError(const std::string& message);
+    // Parses the arguments into the app's options; the status to exit with when they
+    // ask for help or are wrong, nothing when the command goes on.
+    static std::optional<int> parse(CLI::App& app, const std::vector<std::string>& args);
+    // A whole number of at least min written in plain digits, or nothing.
+    static std::optional<std::int64_t> wholeNumber(const std::string& text, std::int64_t min = 0);
+    // The seed given as a whole number, a fresh random one when none is given; nothing
+    // when the text is not a whole number.
+    static std::optional<std::uint64_t> seed(const std::string& text);
+    static std::int64_t unixSecondsNow();
+
+    // The history file: opened (emptied) at once when a path is given.
+    class History {
+      public:
+        explicit History(std::string path);
+        bool wanted() const { return !path_.empty(); }
+        // False when a wanted file cannot be written.
+        bool opened() const { return !wanted() || file_.is_open(); }
+        void write(const std::string& text) { file_ << text; }
+        // Closes the file; false (with a message) when writing it failed.
+        bool close();
+        const std::string& path() const { return path_; }
+
+      private:
+        std::string path_;
+        std::ofstream file_;
+    };
+};
