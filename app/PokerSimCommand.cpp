@@ -73,12 +73,8 @@ int runPokerSimCommand(const std::vector<std::string>& args) {
                                 " coins cannot pay the buy-in of " + std::to_string(*buyIn));
     }
     Line::History history(historyPath);
-    if (!history.opened())
+    if (!history.record(simulation))
         return Line::usageError("cannot write the history file " + historyPath);
-    if (history.wanted()) {
-        simulation.writeHistory([&history](const std::string& text) { history.write(text); },
-                                Line::unixSecondsNow);
-    }
 
     const auto started = std::chrono::steady_clock::now();
     const double cpuStarted = cpuSeconds();

@@ -33,15 +33,24 @@ class PokerSimCommandLine {
     class History {
       public:
         explicit History(std::string path);
-        bool wanted() const { return !path_.empty(); }
-        // False when a wanted file cannot be written.
-        bool opened() const { return !wanted() || file_.is_open(); }
-        void write(const std::string& text) { file_ << text; }
+        // Has the simulation write every hand to the file, when there is one; false when
+        // it cannot be written.
+        template <class Simulation>
+        bool record(Simulation& simulation) {
+            if (!wanted())
+                return true;
+            if (!file_.is_open())
+                return false;
+            simulation.writeHistory([this](const std::string& text) { file_ << text; },
+                                    &PokerSimCommandLine::unixSecondsNow);
+            return true;
+        }
         // Closes the file; false (with a message) when writing it failed.
         bool close();
-        const std::string& path() const { return path_; }
 
       private:
+        bool wanted() const { return !path_.empty(); }
+
         std::string path_;
         std::ofstream file_;
     };

@@ -68,12 +68,8 @@ int runTournamentSimCommand(const std::vector<std::string>& args) {
     Random random(*seed);
     TournamentSimulation simulation(random, list[static_cast<std::size_t>(*index)]);
     Line::History history(historyPath);
-    if (!history.opened())
+    if (!history.record(simulation))
         return Line::usageError("cannot write the history file " + historyPath);
-    if (history.wanted()) {
-        simulation.writeHistory([&history](const std::string& text) { history.write(text); },
-                                Line::unixSecondsNow);
-    }
     const TournamentSimulation::Summary summary = simulation.run();
     if (!history.close())
         return 1;
