@@ -113,6 +113,10 @@ void Mini777Game::OnSpin(const std::vector<std::vector<int>>& datas) {
                     self->OnFinishSpin();
             });
     }
+    // The prize is owed from the save that spends the wait: a game killed while the reels
+    // turn pays it at the next start.
+    if (UserData* record = UserData::Instance())
+        record->UnpaidSpinWin = moneyWin;
     UpdateDateSpin(false, kWaitMinutes);
 }
 
@@ -139,6 +143,9 @@ void Mini777Game::payPending() {
     const std::int64_t won = moneyWin;
     moneyWin = 0;
     OnShowCoin(won);
+    // Paid and no longer owed in one save.
+    if (UserData* record = UserData::Instance())
+        record->UnpaidSpinWin = 0;
     if (UserProfile* profile = UserProfile::Instance())
         profile->addMoney(won);
 }
