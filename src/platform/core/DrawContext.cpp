@@ -174,25 +174,23 @@ void DrawContext::drawSprite(const Sprite& sprite, const Rect& box, Color tint,
                              const FillMask& mask) {
     if (!sprite.texture)
         return;
-    auto color = toFloats(tint);
-    std::vector<Polygon> polygons{{
-        Corner{{box.left, box.bottom}, color, {0, 1}},
-        Corner{{box.right(), box.bottom}, color, {1, 1}},
-        Corner{{box.right(), box.top()}, color, {1, 0}},
-        Corner{{box.left, box.top()}, color, {0, 0}},
-    }};
+    std::vector<Polygon> polygons = texturedBox(box, tint);
     emitPolygons(sprite.texture.get(), polygons, mask, box);
 }
 
 void DrawContext::drawTexture(const Texture& texture, const Rect& box, Color tint) {
+    std::vector<Polygon> polygons = texturedBox(box, tint);
+    emitPolygons(&texture, polygons, {}, box);
+}
+
+std::vector<DrawContext::Polygon> DrawContext::texturedBox(const Rect& box, Color tint) {
     auto color = toFloats(tint);
-    std::vector<Polygon> polygons{{
+    return {{
         Corner{{box.left, box.bottom}, color, {0, 1}},
         Corner{{box.right(), box.bottom}, color, {1, 1}},
         Corner{{box.right(), box.top()}, color, {1, 0}},
         Corner{{box.left, box.top()}, color, {0, 0}},
     }};
-    emitPolygons(&texture, polygons, {}, box);
 }
 
 void DrawContext::emitPolygons(const Texture* texture, std::vector<Polygon>& polygons,

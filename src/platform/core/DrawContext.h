@@ -72,6 +72,9 @@ class DrawContext {
     struct Corner;
     using Polygon = std::vector<Corner>;
 
+    // The box as one polygon in the tint, the whole texture stretched over it.
+    static std::vector<Polygon> texturedBox(const Rect& box, Color tint);
+
     void emitPolygons(const Texture* texture, std::vector<Polygon>& polygons, const FillMask& mask,
                       const Rect& box);
     void emitPolygon(const Polygon& polygon);
