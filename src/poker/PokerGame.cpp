@@ -185,15 +185,7 @@ void PokerGame::OnRandomBot(int count) {
     if (!table)
         return;
     try {
-        int tries = table->botsToInvite(count);
-        BotManager* roster = BotManager::Instance();
-        for (int i = 0; i < tries && roster; ++i) {
-            if (playingPlayers.size() >= hubs.size())
-                break;
-            UserModel bot = roster->GetRandomBot();
-            OnPlayerJoinTable(bot.id, bot.nickname, std::to_string(bot.avartar), GetMoneyBot(),
-                              false);
-        }
+        inviteBots(table->botsToInvite(count));
     } catch (const std::exception& error) {
         RuleLog::error(std::string("OnRandomBot: ") + error.what());
     }

@@ -256,16 +256,19 @@ void ICardGame::OnRandomBot(int count) {
                 return;
             tries = 1;
         }
-        BotManager* roster = BotManager::Instance();
-        for (int i = 0; i < tries && roster; ++i) {
-            if (static_cast<int>(playingPlayers.size()) >= static_cast<int>(hubs.size()))
-                break;
-            UserModel bot = roster->GetRandomBot();
-            OnPlayerJoinTable(bot.id, bot.nickname, std::to_string(bot.avartar), GetMoneyBot(),
-                              false);
-        }
+        inviteBots(tries);
     } catch (const std::exception& error) {
         RuleLog::error(std::string("OnRandomBot: ") + error.what());
+    }
+}
+
+void ICardGame::inviteBots(int tries) {
+    BotManager* roster = BotManager::Instance();
+    for (int i = 0; i < tries && roster; ++i) {
+        if (static_cast<int>(playingPlayers.size()) >= static_cast<int>(hubs.size()))
+            break;
+        UserModel bot = roster->GetRandomBot();
+        OnPlayerJoinTable(bot.id, bot.nickname, std::to_string(bot.avartar), GetMoneyBot(), false);
     }
 }
 

@@ -60,6 +60,8 @@ class ICardGame : public IGame {
     virtual std::int64_t GetMoneyBot() { return 0; }
     // count <= 0: one bot, one time in five draws; otherwise count bots.
     virtual void OnRandomBot(int count);
+    // Seats up to that many bots from the roster while hubs are free for the hand.
+    void inviteBots(int tries);
 
     template <class T>
     T* getPlayerByID(int id) {
