@@ -10,15 +10,6 @@
 #include "shell/GameUtils.h"
 #include "shell/LanguageManager.h"
 
-namespace {
-
-std::string localized(int id) {
-    LanguageManager* language = LanguageManager::Instance();
-    return language ? language->GetString(id) : std::to_string(id);
-}
-
-}  // namespace
-
 void FreeRewardDialog::bind(Binder& binder) {
     BaseDialog::bind(binder);
     binder.view("panelReward", panelReward);
@@ -83,13 +74,14 @@ void FreeRewardDialog::UpdateTexts() {
         std::string left = GameUtils::ConvertFloatToTime(timeDelay, kTimeFormat);
         // The tables hold one line per text; the time goes on a line of its own.
         if (txtDesctiption)
-            txtDesctiption->setText(localized(kTextRewardAfter).append("\n").append(left));
+            txtDesctiption->setText(
+                LanguageManager::Text(kTextRewardAfter).append("\n").append(left));
         if (txtWatchVideo)
             txtWatchVideo->setText(
-                std::string(left).append("\n").append(localized(kTextVideoSkip)));
+                std::string(left).append("\n").append(LanguageManager::Text(kTextVideoSkip)));
     } else if (txtDesctiption) {
         txtDesctiption->setText(
-            RewardText::Format(localized(kTextGotMoney), std::to_string(moneyReward)));
+            RewardText::Format(LanguageManager::Text(kTextGotMoney), std::to_string(moneyReward)));
     }
 }
 

@@ -32,11 +32,6 @@ namespace {
 constexpr int kNotEnoughCoinsTextId = 2012;
 constexpr const char* kAdPlacement = "Poker";
 
-std::string text(int id) {
-    LanguageManager* language = LanguageManager::Instance();
-    return language ? language->GetString(id) : std::to_string(id);
-}
-
 UserData* userData() {
     AccountManager* account = AccountManager::Instance();
     return account ? account->GetUserData() : nullptr;
@@ -111,7 +106,7 @@ void PokerGame::PlayerJoinGame() {
         if (!getPlayerByID(profile->getUserId()))
             profile->returnFromTable(chips);
     } else if (GameManager* manager = GameManager::Instance()) {
-        manager->ShowNotification(text(kNotEnoughCoinsTextId));
+        manager->ShowNotification(LanguageManager::Text(kNotEnoughCoinsTextId));
     }
     JoinBot(true);
 }

@@ -25,11 +25,6 @@ UserData* userData() {
     return account ? account->GetUserData() : nullptr;
 }
 
-std::string text(int id) {
-    LanguageManager* language = LanguageManager::Instance();
-    return language ? language->GetString(id) : std::to_string(id);
-}
-
 void playSound(const char* key) {
     if (SoundManager* sound = SoundManager::Instance())
         sound->OnPlaySound(key);
@@ -111,7 +106,7 @@ void PokerMainPlayer::showChance(const std::vector<int>& communityCards) {
     }
     PokerBotOdds::Chances chances = PokerBotOdds::Compute(holeCardIds(), communityCards);
     long percent = std::lround(chances.playerWins);
-    txtChance->setText(text(kChanceTextId) + " " + std::to_string(percent) + "%");
+    txtChance->setText(LanguageManager::Text(kChanceTextId) + " " + std::to_string(percent) + "%");
 }
 
 void PokerMainPlayer::showBet(const PokerBetResult& result) {
@@ -198,7 +193,7 @@ bool PokerMainPlayer::OnBuyIn(std::int64_t defaultBuyin) {
     game->reBuy(id, amount);
     setMoney(getChip());
     if (GameManager* manager = GameManager::Instance())
-        manager->ShowNotification(text(kReBuyTextId));
+        manager->ShowNotification(LanguageManager::Text(kReBuyTextId));
     return true;
 }
 
@@ -206,10 +201,11 @@ void PokerMainPlayer::OnShowLeaveTable() {
     GameManager* manager = GameManager::Instance();
     if (!manager)
         return;
-    manager->ShowMessageBox(text(kLeaveTitleId), text(kLeaveMessageId), MESSAGETYPE::YES_NO, [] {
-        if (GameManager* frame = GameManager::Instance())
-            frame->OnLoadScene(SceneContanst::HOME);
-    });
+    manager->ShowMessageBox(LanguageManager::Text(kLeaveTitleId),
+                            LanguageManager::Text(kLeaveMessageId), MESSAGETYPE::YES_NO, [] {
+                                if (GameManager* frame = GameManager::Instance())
+                                    frame->OnLoadScene(SceneContanst::HOME);
+                            });
 }
 
 void PokerMainPlayer::OnFakeLeaveTable(std::function<void()> callback) {

@@ -3,8 +3,7 @@
 #include "shell/LanguageManager.h"
 
 std::string TournamentText::get(int id) {
-    LanguageManager* language = LanguageManager::Instance();
-    return language ? language->GetString(id) : std::to_string(id);
+    return LanguageManager::Text(id);
 }
 
 std::string TournamentText::format(int id, const std::string& value) {

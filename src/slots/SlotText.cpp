@@ -3,8 +3,7 @@
 #include "shell/LanguageManager.h"
 
 std::string SlotText::Get(int id) {
-    LanguageManager* languages = LanguageManager::Instance();
-    return languages ? languages->GetString(id) : std::to_string(id);
+    return LanguageManager::Text(id);
 }
 
 std::string SlotText::Format(int id, const std::string& value) {
