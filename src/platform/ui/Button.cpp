@@ -15,7 +15,7 @@ constexpr Color kNormalTint{255, 255, 255, 255};
 }  // namespace
 
 void Button::bind(Binder& binder) {
-    binder.handlers("onClick", onClick_);
+    binder.handlers("onClick", onClick_.handlers());
     binder.value("interactable", interactable_);
     binder.value("color", color_);
     binder.value("pressedScale", pressedScale_);
@@ -39,11 +39,11 @@ void Button::setInteractable(bool interactable) {
 }
 
 void Button::addListener(std::function<void()> listener) {
-    listeners_.push_back(std::move(listener));
+    onClick_.addListener(std::move(listener));
 }
 
 void Button::removeAllListeners() {
-    listeners_.clear();
+    onClick_.clearListeners();
 }
 
 bool Button::onPointerDown(const PointerEvent&) {
@@ -60,15 +60,8 @@ bool Button::onPointerUp(const PointerEvent&) {
 bool Button::onPointerClick(const PointerEvent&) {
     if (!interactable_ || !isActiveAndEnabled())
         return true;  // taken all the same: a disabled button is not see-through
-    // Handlers may destroy this button (closing its dialog): copy what runs.
-    auto handlers = onClick_;
-    auto listeners = listeners_;
-    for (const auto& handler : handlers)
-        handler();
-    for (const auto& listener : listeners) {
-        if (listener)
-            listener();
-    }
+    // May destroy this button (closing its dialog): nothing of it is used after.
+    onClick_.notify();
     return true;
 }
 

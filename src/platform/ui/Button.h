@@ -6,6 +6,7 @@
 #include "platform/core/Binder.h"
 #include "platform/core/Component.h"
 #include "platform/core/PointerHandler.h"
+#include "platform/ui/ControlEvent.h"
 
 class Image;
 
@@ -42,8 +43,7 @@ class Button : public Component, public PointerHandler {
     void setPressed(bool pressed);
     void refreshLook();
 
-    std::vector<BoundHandler> onClick_;
-    std::vector<std::function<void()>> listeners_;
+    ControlEvent<> onClick_;
     bool interactable_ = true;
     Color color_{52, 120, 200, 255};
     float pressedScale_ = 1;

@@ -15,8 +15,8 @@ void InputField::bind(Binder& binder) {
     binder.value("characterLimit", characterLimit_);
     binder.value("password", password_);
     binder.value("interactable", interactable_);
-    binder.handlers("onValueChanged", onValueChanged_);
-    binder.handlers("onEndEdit", onEndEdit_);
+    binder.handlers("onValueChanged", onValueChanged_.handlers());
+    binder.handlers("onEndEdit", onEndEdit_.handlers());
     setCharacterLimit(characterLimit_);
 }
 
@@ -68,11 +68,11 @@ void InputField::blur() {
 }
 
 void InputField::addValueChangedListener(std::function<void(const std::string&)> listener) {
-    valueListeners_.push_back(std::move(listener));
+    onValueChanged_.addListener(std::move(listener));
 }
 
 void InputField::addEndEditListener(std::function<void(const std::string&)> listener) {
-    endEditListeners_.push_back(std::move(listener));
+    onEndEdit_.addListener(std::move(listener));
 }
 
 bool InputField::onPointerDown(const PointerEvent&) {
@@ -95,7 +95,7 @@ void InputField::onBlur() {
         return;
     focused_ = false;
     refreshViews();
-    notify(onEndEdit_, endEditListeners_, text_);
+    onEndEdit_.notify(text_);
 }
 
 void InputField::onTextInput(const std::string& utf8) {
@@ -150,7 +150,7 @@ void InputField::changeText(std::string text) {
     text_ = std::move(text);
     caretClock_ = 0;  // the caret shows at once after each change
     refreshViews();
-    notify(onValueChanged_, valueListeners_, text_);
+    onValueChanged_.notify(text_);
 }
 
 void InputField::refreshViews() {
@@ -169,17 +169,4 @@ std::string InputField::shownText() const {
     for (size_t i = Utf8::length(text_); i > 0; --i)
         mask += "•";
     return mask;
-}
-
-void InputField::notify(const std::vector<BoundHandler>& handlers,
-                        const std::vector<std::function<void(const std::string&)>>& listeners,
-                        const std::string& text) {
-    auto handlersCopy = handlers;
-    auto listenersCopy = listeners;
-    for (const auto& handler : handlersCopy)
-        handler();
-    for (const auto& listener : listenersCopy) {
-        if (listener)
-            listener(text);
-    }
 }

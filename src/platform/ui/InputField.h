@@ -9,6 +9,7 @@
 #include "platform/core/KeyboardHandler.h"
 #include "platform/core/PointerHandler.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/ControlEvent.h"
 
 class Text;
 
@@ -66,9 +67,6 @@ class InputField : public Component, public PointerHandler, public KeyboardHandl
     void changeText(std::string text);
     void refreshViews();
     std::string shownText() const;
-    static void notify(const std::vector<BoundHandler>& handlers,
-                       const std::vector<std::function<void(const std::string&)>>& listeners,
-                       const std::string& text);
 
     std::string text_;
     Ref<Text> textView_;
@@ -76,10 +74,8 @@ class InputField : public Component, public PointerHandler, public KeyboardHandl
     int characterLimit_ = 0;
     bool password_ = false;
     bool interactable_ = true;
-    std::vector<BoundHandler> onValueChanged_;
-    std::vector<BoundHandler> onEndEdit_;
-    std::vector<std::function<void(const std::string&)>> valueListeners_;
-    std::vector<std::function<void(const std::string&)>> endEditListeners_;
+    ControlEvent<const std::string&> onValueChanged_;
+    ControlEvent<const std::string&> onEndEdit_;
     bool focused_ = false;
     float caretClock_ = 0;
 };

@@ -14,7 +14,7 @@ void Slider::bind(Binder& binder) {
     binder.view("fill", fill_);
     binder.view("handle", handle_);
     binder.value("interactable", interactable_);
-    binder.handlers("onValueChanged", onValueChanged_);
+    binder.handlers("onValueChanged", onValueChanged_.handlers());
     if (max_ < min_)
         std::swap(min_, max_);
     value_ = constrain(value_);
@@ -35,14 +35,7 @@ void Slider::setValue(float value) {
         return;
     value_ = next;
     refreshViews();
-    auto handlers = onValueChanged_;
-    auto listeners = listeners_;
-    for (const auto& handler : handlers)
-        handler();
-    for (const auto& listener : listeners) {
-        if (listener)
-            listener(value_);
-    }
+    onValueChanged_.notify(value_);
 }
 
 void Slider::setValueWithoutNotify(float value) {
@@ -76,7 +69,7 @@ void Slider::setHandleView(Ref<View> handle) {
 }
 
 void Slider::addListener(std::function<void(float)> listener) {
-    listeners_.push_back(std::move(listener));
+    onValueChanged_.addListener(std::move(listener));
 }
 
 void Slider::setFromPointer(Vec2 canvasPosition) {

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/PointerHandler.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/ControlEvent.h"
 
 // A horizontal slider over its view's box: pressing or dragging sets the value from
 // the pointer's position, left is minValue and right is maxValue. The fill view
@@ -58,6 +59,6 @@ class Slider : public Component, public PointerHandler {
     bool interactable_ = true;
     Ref<View> fill_;
     Ref<View> handle_;
-    std::vector<BoundHandler> onValueChanged_;
-    std::vector<std::function<void(float)>> listeners_;
+    // Listeners read the value as it is when they run.
+    ControlEvent<const float&> onValueChanged_;
 };

@@ -8,7 +8,7 @@ void Toggle::bind(Binder& binder) {
     binder.view("checkmark", checkmark_);
     binder.component("group", group_);
     binder.value("interactable", interactable_);
-    binder.handlers("onValueChanged", onValueChanged_);
+    binder.handlers("onValueChanged", onValueChanged_.handlers());
 }
 
 void Toggle::awake() {
@@ -46,7 +46,7 @@ void Toggle::setIsOnWithoutNotify(bool on) {
 }
 
 void Toggle::addListener(std::function<void(bool)> listener) {
-    listeners_.push_back(std::move(listener));
+    onValueChanged_.addListener(std::move(listener));
 }
 
 bool Toggle::onPointerClick(const PointerEvent&) {
@@ -67,14 +67,7 @@ void Toggle::apply(bool on, bool notify) {
         group_->turnedOn(*this);
     if (!notify)
         return;
-    auto handlers = onValueChanged_;
-    auto listeners = listeners_;
-    for (const auto& handler : handlers)
-        handler();
-    for (const auto& listener : listeners) {
-        if (listener)
-            listener(isOn_);
-    }
+    onValueChanged_.notify(isOn_);
 }
 
 void Toggle::refreshCheckmark() {

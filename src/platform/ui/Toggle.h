@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/PointerHandler.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/ControlEvent.h"
 
 class ToggleGroup;
 
@@ -51,6 +52,6 @@ class Toggle : public Component, public PointerHandler {
     bool interactable_ = true;
     Ref<View> checkmark_;
     Ref<ToggleGroup> group_;
-    std::vector<BoundHandler> onValueChanged_;
-    std::vector<std::function<void(bool)>> listeners_;
+    // Listeners read the state as it is when they run.
+    ControlEvent<const bool&> onValueChanged_;
 };
