@@ -35,16 +35,19 @@ TEST_F(AccountManagerTest, FirstStartStoresTheNewAccountWithItsMembersInOrder) {
     EXPECT_TRUE(log.has(Log::Level::Debug, "MONEY: 10000"));
 }
 
-TEST_F(AccountManagerTest, ChipsLeftOnATableGoBackToTheWallet) {
+TEST_F(AccountManagerTest, ChipsLeftOnATableAndAnUnpaidSpinWinGoToTheWallet) {
     account().LoadData();
     record().Money = 1000;
     record().SetTempMoney(2500);
+    record().OweSpinWin(40);
 
     account().LoadData();  // the next start
-    EXPECT_EQ(record().Money, 3500);
+    EXPECT_EQ(record().Money, 3540);
     EXPECT_EQ(record().TempMoney, 0);
-    EXPECT_EQ(storedRecord()["Money"], 3500);
+    EXPECT_EQ(record().UnpaidSpinWin, 0);
+    EXPECT_EQ(storedRecord()["Money"], 3540);
     EXPECT_EQ(storedRecord()["TempMoney"], 0);
+    EXPECT_EQ(storedRecord()["UnpaidSpinWin"], 0);
 }
 
 TEST_F(AccountManagerTest, DailyCheckAtLoad) {

@@ -66,6 +66,23 @@ TEST_F(UserProfileTest, MoneyOperations) {
     }
 }
 
+// The wallet and the chips kept for a seat move together in one save, or not at all.
+TEST_F(UserProfileTest, CoinsTakenToATableAndBackMoveWithTheKeptChips) {
+    profile().setMoney(1000);
+    record().TempMoney = 200;
+    EXPECT_FALSE(profile().takeToTable(1001));
+    EXPECT_EQ(record().TempMoney, 200);
+    EXPECT_EQ(storedRecord()["Money"], 1000);
+
+    EXPECT_TRUE(profile().takeToTable(600));
+    EXPECT_EQ(storedRecord()["Money"], 400);
+    EXPECT_EQ(storedRecord()["TempMoney"], 800);
+
+    profile().returnFromTable(600);
+    EXPECT_EQ(storedRecord()["Money"], 1000);
+    EXPECT_EQ(storedRecord()["TempMoney"], 200);
+}
+
 TEST_F(UserProfileTest, ListenerRegisteredTwiceIsCalledOncePerChange) {
     profile().setMoney(10);
     int label = 0;

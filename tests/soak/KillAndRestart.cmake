@@ -47,10 +47,11 @@ foreach(round RANGE 1 ${KILLS})
         if(NOT "${killed_pending}" STREQUAL "")
             math(EXPR mid_purchase "${mid_purchase} + 1")
         endif()
+        list(LENGTH restarted_granted granted_count)
         message(STATUS "round ${round}: killed after ${delay} s with ${killed_money} coins, "
                        "${killed_chips} table chips, a win of ${killed_unpaid} due, paid "
                        "[${killed_pending}]; restarted with ${restarted_money}, "
-                       "granted [${restarted_granted}]")
+                       "${granted_count} purchases granted in all")
     else()
         message(STATUS "round ${round}: killed after ${delay} s, before the first save")
     endif()

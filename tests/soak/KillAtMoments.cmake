@@ -1,11 +1,12 @@
 # cmake -DCASINO=exe -DSQLITE3=exe -DSHOP=file -DSCRIPT=file -DSAVES=n -DWORK_DIR=dir
-#       [-DOUTCOMES=coins,...] [-DMUST_LAND=state,...]
+#       [-DSEED=n] [-DOUTCOMES=coins,...] [-DMUST_LAND=state,...]
 #       -P KillAtMoments.cmake
 # A run driven by a UI script to one moment of play and killed there with SIGKILL, once
 # in each of the first SAVES saves from the script's @ARM@ line on (the save torn in the
 # middle) and once after them by the script's last line; after each kill a plain start
 # on the same saves must lose and make nothing (KillChecks.cmake). Prints, a line per
 # round, where the kill landed and what the saves held.
+#   SEED        the game's seed (1)
 #   OUTCOMES    the wallets a start after a kill may show, every other is a fault
 #   MUST_LAND   states some kill must have left, so the moment was really reached:
 #               spin-unpaid (a spin charged, its win not yet paid), table-chips,
@@ -17,6 +18,9 @@ foreach(required CASINO SQLITE3 SHOP SCRIPT SAVES WORK_DIR)
     endif()
 endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/KillChecks.cmake)
+if(NOT DEFINED SEED)
+    set(SEED 1)
+endif()
 string(REPLACE "," ";" OUTCOMES "${OUTCOMES}")
 string(REPLACE "," ";" MUST_LAND "${MUST_LAND}")
 file(READ ${SCRIPT} script)
@@ -35,7 +39,7 @@ foreach(round RANGE 0 ${SAVES})
     string(REPLACE "@ARM@" "${arm}" armed "${script}")
     file(WRITE ${WORK_DIR}/${moment}.script "${armed}")
     execute_process(
-        COMMAND ${CASINO} --headless --data-dir ${WORK_DIR}/data --seed 1
+        COMMAND ${CASINO} --headless --data-dir ${WORK_DIR}/data --seed ${SEED}
                 --script ${WORK_DIR}/${moment}.script
         WORKING_DIRECTORY ${WORK_DIR}
         RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
