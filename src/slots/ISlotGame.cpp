@@ -297,6 +297,11 @@ bool ISlotGame::OnCheckMoneyToStart() {
     // reels turn pays it at the next start.
     UserData* record = UserData::Instance();
     const std::int64_t owed = result ? result->moneyWin : 0;
+    // A won pool leaves the saves before the save that owes it, so that no start after
+    // a kill pays it twice.
+    ISlotJackpot* wonPool = result && result->winType == WinType::JACKPOT ? Jackpot() : nullptr;
+    if (wonPool)
+        wonPool->ClaimStored();
     if (freeSpins.TakeFreeSpin()) {
         freeSpinTaken = true;
         if (slotFreeSpin)
@@ -311,6 +316,8 @@ bool ISlotGame::OnCheckMoneyToStart() {
     if (!profile || !profile->subMoney(totalMoneyBet)) {
         if (record)
             record->UnpaidSpinWin = 0;
+        if (wonPool)
+            wonPool->KeepStored();
         return false;
     }
     stakeTaken = totalMoneyBet;

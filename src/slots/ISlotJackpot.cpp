@@ -62,10 +62,22 @@ void ISlotJackpot::Show() {
 
 void ISlotJackpot::UpdateJackpot() {
     Show();
-    WriteStored(Engine::current().store(), storeKey, jackpot);
+    if (!claimed)
+        WriteStored(Engine::current().store(), storeKey, jackpot);
+}
+
+void ISlotJackpot::ClaimStored() {
+    claimed = true;
+    WriteStored(Engine::current().store(), storeKey, DEFAULT_JACKPOT);
+}
+
+void ISlotJackpot::KeepStored() {
+    claimed = false;
+    UpdateJackpot();
 }
 
 void ISlotJackpot::ResetJackpot() {
+    claimed = false;
     jackpot = DEFAULT_JACKPOT;
     UpdateJackpot();
 }

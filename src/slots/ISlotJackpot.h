@@ -25,8 +25,13 @@ class ISlotJackpot : public MonoSingleton<ISlotJackpot> {
     void bind(Binder& binder) override;
 
     void ResetJackpot();
-    // Shows the amount and stores it.
+    // Shows the amount and stores it; a claimed pool is shown but not stored.
     void UpdateJackpot();
+    // A spin has won the pool: the saves hold the starting pool from now on, so a game
+    // killed before the win is shown cannot pay the same pool again, while the view goes
+    // on showing the pool until ResetJackpot. KeepStored takes the claim back.
+    void ClaimStored();
+    void KeepStored();
     // The amount a jackpot line pays now.
     std::int64_t OnWinJackpot() const { return jackpot; }
     std::int64_t GetJackpot() const { return jackpot; }
@@ -50,5 +55,6 @@ class ISlotJackpot : public MonoSingleton<ISlotJackpot> {
 
     std::int64_t jackpot = DEFAULT_JACKPOT;
     float time = 0;
+    bool claimed = false;
     std::string storeKey;
 };

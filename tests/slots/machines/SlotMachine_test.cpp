@@ -251,6 +251,25 @@ TEST_F(SlotMachineTest, AJackpotLeftUnfinishedIsPaidAndTheJackpotStartsAgain) {
     EXPECT_EQ(engine->store().getString(key), "100000");
 }
 
+// A game killed while the reels turn pays the spin's win at the next start, so the pool
+// it won must already be gone from the saves; the machine still shows it meanwhile.
+TEST_F(SlotMachineTest, AWonJackpotLeavesTheSavesWithTheChargeAndStaysShownUntilTheWin) {
+    ISlotGame& game = openFruit(kJackpotGrid, 1000);
+    advance(3);
+    ISlotJackpot* jackpot = ISlotJackpot::Instance();
+    ASSERT_NE(jackpot, nullptr);
+    const std::int64_t amount = jackpot->GetJackpot();
+    ASSERT_GT(amount, ISlotJackpot::DEFAULT_JACKPOT);
+    ASSERT_EQ(engine->store().getString(jackpot->key()), std::to_string(amount));
+    game.OnClickSpin();
+    advance(1.2);
+    EXPECT_EQ(engine->store().getString(jackpot->key()), "100000");
+    EXPECT_GT(jackpot->GetJackpot(), amount);
+    EXPECT_EQ(engine->store().getString(jackpot->key()), "100000");
+    letReelsStop();
+    EXPECT_EQ(coins(), 1000 - 20 + 20 * amount);
+}
+
 TEST_F(SlotMachineTest, TheBackKeyAsksWhetherToLeave) {
     openFruit(kLosingGrid);
     engine->input().keyDown(Key::Back);
