@@ -355,15 +355,18 @@ class Enumeration {
             addTwoCardFlushes(onBoard, open, tally);
             return tally;
         }
-        OpponentTally tally(oursValue);
         std::array<uint32_t, kRanks> available = unseenByRank(dead);
         uint32_t others = 0;
         for (int rank = 0; rank < kRanks; ++rank) {
             available[rank] -= (open >> rank) & 1;
             others += available[rank];
         }
+        OpponentTally tally(oursValue);
         if (boardFlushCards == 4) {
-            addRankPairs(key, available, tally);
+            // Opponents without a card of the suit: by rank pair, from the other suits only.
+            RankPairHands offSuit;
+            offSuit.build(table, key, available);
+            tally = offSuit.tally(oursValue);
         } else {
             tally.add(others * (others - 1) / 2, table.flushValue(onBoard));
         }
@@ -414,27 +417,6 @@ class Enumeration {
         const uint32_t suited = std::popcount(open);
         tally.addToBucket(kStraightFlushType, straightFlushes);
         tally.addToBucket(kFlushType, suited * (suited - 1) / 2 - straightFlushes);
-    }
-
-    // Opponent hands without a flush, by rank pair, with how many card pairs each has.
-    void addRankPairs(uint32_t key, const std::array<uint32_t, kRanks>& available,
-                      OpponentTally& tally) const {
-        for (int first = 0; first < kRanks; ++first) {
-            const uint32_t a = available[first];
-            if (a == 0) {
-                continue;
-            }
-            const uint32_t withFirst = key + kWeights[first];
-            if (a >= 2) {
-                tally.add(a * (a - 1) / 2, table.rankValue(withFirst + kWeights[first]));
-            }
-            for (int second = first + 1; second < kRanks; ++second) {
-                const uint32_t b = available[second];
-                if (b != 0) {
-                    tally.add(a * b, table.rankValue(withFirst + kWeights[second]));
-                }
-            }
-        }
     }
 
     template <typename Visit>
