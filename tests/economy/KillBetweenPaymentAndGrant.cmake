@@ -10,16 +10,7 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/data)
 set(store ${WORK_DIR}/data/store.db)
 
-function(stored key out)
-    execute_process(
-        COMMAND ${SQLITE3} ${store} "SELECT value FROM kv WHERE key = '${key}'"
-        RESULT_VARIABLE status OUTPUT_VARIABLE value ERROR_VARIABLE err
-        OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "sqlite3 could not read ${key}: ${err}")
-    endif()
-    set(${out} "${value}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/StoredValue.cmake)
 
 # The record's coins and the purchases it says it granted.
 function(expect_money expected granted when)

@@ -3,16 +3,7 @@
 # SHOP (the shop's product table) set, and the data folder at ${WORK_DIR}/data.
 set(store ${WORK_DIR}/data/store.db)
 
-function(stored key out)
-    execute_process(
-        COMMAND ${SQLITE3} ${store} "SELECT value FROM kv WHERE key = '${key}'"
-        RESULT_VARIABLE status OUTPUT_VARIABLE value ERROR_VARIABLE err
-        OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "sqlite3 could not read ${key}: ${err}")
-    endif()
-    set(${out} "${value}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/StoredValue.cmake)
 
 # Records that could not be read and were put aside, and store files renamed as broken.
 function(damage out)

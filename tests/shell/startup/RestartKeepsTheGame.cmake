@@ -22,16 +22,7 @@ function(run_game script)
     endif()
 endfunction()
 
-function(stored key out)
-    execute_process(
-        COMMAND ${SQLITE3} ${store} "SELECT value FROM kv WHERE key = '${key}'"
-        RESULT_VARIABLE status OUTPUT_VARIABLE value ERROR_VARIABLE err
-        OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "sqlite3 could not read ${key}: ${err}")
-    endif()
-    set(${out} "${value}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../../support/StoredValue.cmake)
 
 function(expect_equal what actual expected)
     if(NOT actual STREQUAL expected)
