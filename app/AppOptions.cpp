@@ -37,6 +37,12 @@ std::variant<AppOptions, int> AppOptions::parse(int argc, char** argv) {
         ->excludes(seconds)
         ->excludes("--script")
         ->check(CLI::PositiveNumber);
+    auto* monkeyOption = app.get_option("--monkey");
+    app.add_option("--kill-at", options.killAt,
+                   "With --monkey: end the run with SIGKILL after this many game seconds, as a "
+                   "kill from outside would (the same seed kills at the same moment)")
+        ->needs(monkeyOption)
+        ->check(CLI::PositiveNumber);
     app.add_option("--scene", options.scene,
                    "Start at this scene instead of \"Loading\" (e.g. Demo/Loading)")
         ->capture_default_str();

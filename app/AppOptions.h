@@ -20,6 +20,8 @@ struct AppOptions {
     std::string script;
     // Play this many game seconds of random input, checking the coins every frame.
     std::optional<double> monkey;
+    // With --monkey: end the run with SIGKILL at this game time (kill tests).
+    std::optional<double> killAt;
     // Check every packaged scene and template, report what does not build or bind, exit.
     bool checkResources = false;
     // The scene the game opens with; development screens start elsewhere.

@@ -141,10 +141,19 @@ void keepFailureScreen(ScriptDriver& driver, const std::string& dataDir) {
               << std::endl;
 }
 
+// Each start plays its own actions, and no two seeds' runs share a start.
+std::uint64_t startSeed(std::uint64_t seed, int start) {
+    return seed ^ (static_cast<std::uint64_t>(start) * 0x9E3779B97F4A7C15ull);
+}
+
 // Plays one start until the time is up, a check fails or the player quits; then
 // the record saved on disk must read back as the live one.
+// `runSeed` and `start` name the run in its reports; `killAfter` is the game time left
+// before a kill asked for with --kill-at.
 MonkeyStart playMonkeyStart(const AppOptions& options, const std::string& resources,
-                            std::uint64_t seed, double seconds) {
+                            std::uint64_t runSeed, int start, double seconds,
+                            std::optional<double> killAfter) {
+    const std::uint64_t seed = startSeed(runSeed, start - 1);
     MonkeyStart result;
     std::string error;
     auto graphics = SdlGraphicsDevice::createOffscreen(resources, error);
@@ -165,8 +174,16 @@ MonkeyStart playMonkeyStart(const AppOptions& options, const std::string& resour
         ScriptDriver driver(engine);
         startGame(engine, options);
         MonkeyDriver monkey(engine, driver, seed);
+        monkey.nameRun(runSeed, start);
         monkey.setCheck([&watch, &engine] { return watch.checkFrame(engine); });
+        // A line to wait for: from here on a report can list what this start did.
+        monkey.onFirstAction([runSeed, start] {
+            std::cout << "casino: monkey seed " << runSeed << ", start " << start << ": playing"
+                      << std::endl;
+        });
         const double begin = engine.time();
+        if (killAfter)
+            monkey.killAt(begin + *killAfter);
         result.failure = monkey.run(seconds);
         result.played = engine.time() - begin;
         result.quit = engine.quitRequested();
@@ -205,11 +222,6 @@ std::optional<AppOptions> withMonkeyDataDir(const AppOptions& options) {
     return chosen;
 }
 
-// Each start plays its own actions, and no two seeds' runs share a start.
-std::uint64_t startSeed(std::uint64_t seed, int start) {
-    return seed ^ (static_cast<std::uint64_t>(start) * 0x9E3779B97F4A7C15ull);
-}
-
 // Random play for the given game time. When the player quits, the game starts again
 // on the same saves (the next seed) until the time is used up.
 int runMonkey(const AppOptions& given) {
@@ -224,7 +236,10 @@ int runMonkey(const AppOptions& given) {
     std::int64_t paid = 0, charged = 0;
     std::optional<std::int64_t> closing;
     while (left > 0) {
-        MonkeyStart start = playMonkeyStart(*options, resources, startSeed(seed, starts), left);
+        std::optional<double> killAfter;
+        if (options->killAt)
+            killAfter = *options->killAt - (*options->monkey - left);
+        MonkeyStart start = playMonkeyStart(*options, resources, seed, starts + 1, left, killAfter);
         ++starts;
         // Quitting and starting again loses nothing: chips left on a table come back.
         if (!start.failure && closing && start.ledger.isOpen() &&

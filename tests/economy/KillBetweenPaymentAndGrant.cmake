@@ -38,7 +38,7 @@ endfunction()
 file(WRITE ${WORK_DIR}/data/desktop_store.json
      "{\"currency\": \"USD\", \"prices\": {\"com.tavrin.casino.coins1\": 0.99}, \"result\": \"pending\"}\n")
 execute_process(
-    COMMAND timeout --signal=KILL 20 ${CASINO} --headless --data-dir ${WORK_DIR}/data --seed 1
+    COMMAND ${CASINO} --headless --data-dir ${WORK_DIR}/data --seed 1
             --script ${SCRIPTS}/pay_then_killed.script
     WORKING_DIRECTORY ${WORK_DIR}
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)

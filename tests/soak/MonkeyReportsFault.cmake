@@ -34,14 +34,25 @@ expect_output("monkey seed 7 failed at" "${err}")
 expect_output("negative money: wallet -500 coins" "${err}")
 expect_output("last actions (replay: the same --seed):" "${err}")
 
-file(REMOVE_RECURSE ${WORK_DIR}/data)
-execute_process(
-    COMMAND timeout --signal=TERM 4 ${CASINO} --headless --monkey 100000 --seed 8
-            --data-dir ${WORK_DIR}/data
-    WORKING_DIRECTORY ${WORK_DIR}
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(status EQUAL 0)
-    message(FATAL_ERROR "the monkey was not stopped by the signal\n${err}\n${out}")
-endif()
-expect_output("monkey seed 8, " "${err}")
-expect_output("s, stopped by a signal after:\n  " "${err}")
+# Stopped by a signal once it says it plays: the report names the seed given on the
+# command line, which replays the whole run, and the start it was in after a restart
+# (seed 8 quits the game and starts it again on its own).
+function(stop_monkey_at start expected_name)
+    file(REMOVE_RECURSE ${WORK_DIR}/data)
+    execute_process(
+        COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/SignalOnLine.sh TERM
+                "monkey seed 8, start ${start}: playing" ${WORK_DIR}/out ${WORK_DIR}/err
+                ${CASINO} --headless --monkey 100000 --seed 8 --data-dir ${WORK_DIR}/data
+        WORKING_DIRECTORY ${WORK_DIR}
+        RESULT_VARIABLE status)
+    file(READ ${WORK_DIR}/out out)
+    file(READ ${WORK_DIR}/err err)
+    if(status EQUAL 0 OR status EQUAL 99)
+        message(FATAL_ERROR "the monkey was not stopped by the signal in start ${start} "
+                            "(status ${status})\n${err}\n${out}")
+    endif()
+    expect_output("${expected_name}, " "${err}")
+    expect_output("s, stopped by a signal after:\n  " "${err}")
+endfunction()
+stop_monkey_at(1 "monkey seed 8")
+stop_monkey_at(2 "monkey seed 8 (start 2)")

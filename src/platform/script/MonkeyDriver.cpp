@@ -10,6 +10,7 @@
 #include "platform/core/View.h"
 #include "platform/script/CrashNote.h"
 #include "platform/script/ScriptDriver.h"
+#include "platform/script/StoreKillSwitch.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
@@ -45,7 +46,17 @@ std::string MonkeyFailure::message() const {
 }
 
 MonkeyDriver::MonkeyDriver(Engine& engine, ScriptDriver& driver, std::uint64_t seed)
-    : engine_(engine), driver_(driver), seed_(seed), random_(seed) {}
+    : engine_(engine), driver_(driver), seed_(seed), runSeed_(seed), random_(seed) {}
+
+void MonkeyDriver::nameRun(std::uint64_t runSeed, int start) {
+    runSeed_ = runSeed;
+    start_ = start;
+}
+
+std::string MonkeyDriver::runName() const {
+    return "monkey seed " + std::to_string(runSeed_) +
+           (start_ > 1 ? " (start " + std::to_string(start_) + ")" : "");
+}
 
 std::optional<MonkeyFailure> MonkeyDriver::run(double seconds) {
     driver_.setFrameObserver([this] {
@@ -62,6 +73,8 @@ std::optional<MonkeyFailure> MonkeyDriver::run(double seconds) {
         else if (engine_.time() - idleSince >= kStuckSeconds)
             result = failure(format("nothing to press for %.0f s", kStuckSeconds));
         if (!result) {
+            if (killAt_ && engine_.time() >= *killAt_)
+                StoreKillSwitch::killNow("killed by the monkey at its chosen moment");
             perform(pick(choices));
             if (breach_)
                 result = failure(*breach_);
@@ -113,6 +126,7 @@ std::string MonkeyDriver::randomText() {
 }
 
 void MonkeyDriver::perform(const std::string& line) {
+    const bool first = actions_ == 0;
     remember(line);
     if (auto problem = driver_.execute(line))
         remember("# did not take: " + *problem);
@@ -120,6 +134,8 @@ void MonkeyDriver::perform(const std::string& line) {
     const int pause = between(1, 20);
     driver_.execute("frames " + std::to_string(pause));
     remember("frames " + std::to_string(pause));
+    if (first && onFirstAction_)
+        onFirstAction_();
 }
 
 void MonkeyDriver::remember(const std::string& line) {
@@ -128,8 +144,8 @@ void MonkeyDriver::remember(const std::string& line) {
     recent_.push_back(line);
     while (recent_.size() > kActionsKept)
         recent_.pop_front();
-    std::string note = "monkey seed " + std::to_string(seed_) + ", " +
-                       format("%.2f", engine_.time()) + " s, stopped by a signal after:";
+    std::string note =
+        runName() + ", " + format("%.2f", engine_.time()) + " s, stopped by a signal after:";
     for (const auto& action : recent_)
         note += "\n  " + action;
     CrashNote::set(note);
@@ -185,7 +201,7 @@ int MonkeyDriver::between(int from, int to) {
 }
 
 MonkeyFailure MonkeyDriver::failure(const std::string& reason) const {
-    return MonkeyFailure{seed_,          1,
+    return MonkeyFailure{runSeed_,       start_,
                          engine_.time(), engine_.scenes().currentScene(),
                          reason,         std::vector<std::string>(recent_.begin(), recent_.end())};
 }

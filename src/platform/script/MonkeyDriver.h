@@ -40,6 +40,15 @@ class MonkeyDriver {
     MonkeyDriver(Engine& engine, ScriptDriver& driver, std::uint64_t seed);
 
     void setCheck(Check check) { check_ = std::move(check); }
+    // Names the run in every report: the seed given on the command line (which replays
+    // the whole run) and which start of the game this is, from 1. The driver's own seed
+    // only picks this start's actions.
+    void nameRun(std::uint64_t runSeed, int start);
+    // Ends the process with SIGKILL, as a kill from outside would, once the engine's
+    // game time reaches `time`: kills at a moment of play, not of the wall clock.
+    void killAt(double time) { killAt_ = time; }
+    // Called once a start has made its first action, when a report can say what it did.
+    void onFirstAction(std::function<void()> callback) { onFirstAction_ = std::move(callback); }
     // Plays until `seconds` of game time have passed, the game asks to quit, or a
     // check or the stuck rule fails.
     std::optional<MonkeyFailure> run(double seconds);
@@ -64,6 +73,7 @@ class MonkeyDriver {
     std::string pick(const std::vector<Target>& choices);
     std::string gestureLine(const Target& target);
     std::string randomText();
+    std::string runName() const;
     void perform(const std::string& line);
     void remember(const std::string& line);
     double uniform(double from, double to);
@@ -72,6 +82,10 @@ class MonkeyDriver {
     Engine& engine_;
     ScriptDriver& driver_;
     std::uint64_t seed_;
+    std::uint64_t runSeed_;
+    int start_ = 1;
+    std::optional<double> killAt_;
+    std::function<void()> onFirstAction_;
     std::mt19937_64 random_;
     Check check_;
     std::optional<std::string> breach_;
