@@ -191,17 +191,47 @@ KeyValueStore::OpenResult KeyValueStore::prepareSchema() {
             return OpenResult::Failed;
         }
     }
-    // A file cut short or overwritten further in still has a valid header; check it all.
-    Statement check(db_, "PRAGMA quick_check");
-    const bool hasRow = check.step();
-    if (!check.ok() || !hasRow || check.columnText(0) != "ok") {
-        if (!check.ok() && !isCorruption(check.code())) {
-            reportError("check the file");
-            return OpenResult::Failed;
-        }
+    // A file cut short or overwritten further in still has a valid header; check it all,
+    // the index too: a damaged index alone passes a quick check, and every later save
+    // would then add another copy of its key.
+    const CheckResult check = integrityCheck();
+    if (check == CheckResult::Failed) {
+        return OpenResult::Failed;
+    }
+    if (check == CheckResult::Damaged && !repairIndex()) {
         return OpenResult::NotADatabase;
     }
     return OpenResult::Opened;
+}
+
+KeyValueStore::CheckResult KeyValueStore::integrityCheck() {
+    Statement check(db_, "PRAGMA integrity_check");
+    const bool hasRow = check.step();
+    if (check.ok() && hasRow && check.columnText(0) == "ok") {
+        return CheckResult::Sound;
+    }
+    if (!check.ok() && !isCorruption(check.code())) {
+        reportError("check the file");
+        return CheckResult::Failed;
+    }
+    return CheckResult::Damaged;
+}
+
+// Rebuilds the index from the table. When saves made through the damaged index left
+// two rows for a key, the later one (the newer save) is kept.
+bool KeyValueStore::repairIndex() {
+    const bool rebuilt =
+        sqlite3_exec(db_, "REINDEX", nullptr, nullptr, nullptr) == SQLITE_OK ||
+        (sqlite3_exec(db_,
+                      "DELETE FROM kv WHERE rowid NOT IN (SELECT max(rowid) FROM kv GROUP BY key)",
+                      nullptr, nullptr, nullptr) == SQLITE_OK &&
+         sqlite3_exec(db_, "REINDEX", nullptr, nullptr, nullptr) == SQLITE_OK);
+    if (!rebuilt || integrityCheck() != CheckResult::Sound) {
+        return false;
+    }
+    Log::warning("Key-value store: the index of {} was damaged; rebuilt it from the table",
+                 sqlite3_db_filename(db_, "main"));
+    return true;
 }
 
 bool KeyValueStore::moveAside(const std::filesystem::path& file) {

@@ -29,7 +29,8 @@ class KeyValueStore {
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     // Opens store.db in the folder, creating the folder and the file as needed. A file
-    // that is not a sound database is renamed to store.db.corrupt-YYYYMMDD-HHMMSS (UTC)
+    // whose index alone is damaged is mended from its table (a warning is logged); one
+    // that is not a sound database otherwise is renamed to store.db.corrupt-YYYYMMDD-HHMMSS (UTC)
     // and kept, an error is logged, and a fresh store is started. False when no store
     // could be opened; the store is then closed.
     bool open(const std::filesystem::path& folder);
@@ -52,11 +53,14 @@ class KeyValueStore {
 
   private:
     enum class OpenResult { Opened, NotADatabase, Failed };
+    enum class CheckResult { Sound, Damaged, Failed };
     // What a key holds: nothing (or a type we do not read), an integer or a text.
     using StoredValue = std::variant<std::monostate, std::int64_t, std::string>;
 
     OpenResult openFile(const std::filesystem::path& file);
     OpenResult prepareSchema();
+    CheckResult integrityCheck();
+    bool repairIndex();
     bool moveAside(const std::filesystem::path& file);
     StoredValue read(std::string_view key) const;
     template <typename Value>

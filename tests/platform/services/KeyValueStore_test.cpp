@@ -224,6 +224,92 @@ TEST(KeyValueStore, FileThatIsNotADatabaseIsMovedAsideAndAFreshStoreStarts) {
     }
 }
 
+// What SQLite's own checks say of a file: the quick one and the full one.
+std::string pragmaOf(const fs::path& file, const char* pragma) {
+    sqlite3* db = nullptr;
+    std::string answer;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr);
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+            answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return answer;
+}
+
+// A store of a few keys, as the game's is, cut in its last bytes: only the index page
+// is hurt, which the quick check does not see.
+std::string storeWithDamagedIndex(const fs::path& scratch) {
+    {
+        KeyValueStore store;
+        EXPECT_TRUE(store.open(scratch));
+        for (int i = 0; i < 6; ++i) {
+            store.setString("key" + std::to_string(i),
+                            std::string(300, static_cast<char>('a' + i)));
+        }
+        store.flush();
+    }
+    const std::string whole = readBytes(scratch / KeyValueStore::kFileName);
+    const fs::path probe = scratch / "probe.db";
+    for (std::size_t cut = 1; cut <= 64; ++cut) {
+        writeBytes(probe, whole.substr(0, whole.size() - cut));
+        if (pragmaOf(probe, "PRAGMA quick_check") == "ok" &&
+            pragmaOf(probe, "PRAGMA integrity_check") != "ok") {
+            return whole.substr(0, whole.size() - cut);
+        }
+    }
+    ADD_FAILURE() << "no cut of the last bytes hurts the index alone";
+    return whole;
+}
+
+TEST(KeyValueStore, DamagedIndexIsRebuiltFromTheTableAndNothingIsLost) {
+    TempFolder scratch;
+    const std::string damaged = storeWithDamagedIndex(scratch.path());
+    struct Case {
+        const char* name;
+        // Written past the damaged index before the game opens the file, as the saves of
+        // an older build did: the key gets a second row.
+        bool savedThroughTheDamage;
+    };
+    for (const Case& c : {Case{"as found", false}, Case{"saved through it", true}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path file = folder.path() / KeyValueStore::kFileName;
+        writeBytes(file, damaged);
+        if (c.savedThroughTheDamage) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+            for (int round = 0; round < 2; ++round) {
+                sqlite3_exec(db, "INSERT OR REPLACE INTO kv(key, value) VALUES('key5', 'newer')",
+                             nullptr, nullptr, nullptr);
+            }
+            sqlite3_close(db);
+        }
+        LogCapture log;
+        {
+            KeyValueStore store;
+            ASSERT_TRUE(store.open(folder.path()));
+            for (int i = 0; i < 5; ++i) {
+                EXPECT_EQ(store.getString("key" + std::to_string(i)),
+                          std::string(300, static_cast<char>('a' + i)));
+            }
+            EXPECT_EQ(store.getString("key5"),
+                      c.savedThroughTheDamage ? "newer" : std::string(300, 'f'));
+            EXPECT_TRUE(store.setString("key0", "saved"));
+        }
+        EXPECT_TRUE(corruptCopies(folder.path()).empty());
+        EXPECT_TRUE(log.contains(Log::Level::Warning, "index"));
+        EXPECT_EQ(pragmaOf(file, "PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(pragmaOf(file, "SELECT count(*) FROM kv"), "6");
+        KeyValueStore again;
+        ASSERT_TRUE(again.open(folder.path()));
+        EXPECT_EQ(again.getString("key0"), "saved");
+    }
+}
+
 TEST(KeyValueStore, StoreThatCannotBeOpenedIsLeftAloneAndCallsFailQuietly) {
     TempFolder folder;
     // store.db is a folder: unusable, but not ours to move away.
