@@ -27,6 +27,7 @@
 #include "platform/sdl/SdlGraphicsDevice.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/services/DataFolder.h"
+#include "platform/services/DataFolderLock.h"
 #include "platform/services/Log.h"
 #include "platform/ui/BuiltinComponents.h"
 #include "shell/LanguageManager.h"
@@ -388,6 +389,23 @@ int runWindow(const AppOptions& options) {
 
 }  // namespace
 
+// One copy of the game a data folder: a second one would save over the first's coins
+// and purchases with its own out-of-date record. A monkey without --data-dir plays in a
+// fresh folder of its own.
+bool holdDataFolder(const AppOptions& options) {
+    if (options.monkey && options.dataDir.empty())
+        return true;
+    const std::filesystem::path folder = DataFolder::prepare(options.dataDir);
+    if (folder.empty() || DataFolderLock::hold(folder) != DataFolderLock::Result::HeldElsewhere)
+        return true;
+    const std::string text =
+        "The game is already running on the saves in " + folder.string() + ". Close it first.";
+    std::cerr << "casino: " << text << std::endl;
+    if (!options.headless && SdlRuntime::displayAvailable())
+        SdlRuntime::showError("Casino", text);
+    return false;
+}
+
 int runGame(int argc, char** argv) {
     auto parsed = AppOptions::parse(argc, argv);
     if (const int* status = std::get_if<int>(&parsed))
@@ -397,5 +415,7 @@ int runGame(int argc, char** argv) {
     Log::connectRuleLog();
     if (options.checkResources)
         return checkResources(options);
+    if (!holdDataFolder(options))
+        return 1;
     return options.headless ? runHeadless(options) : runWindow(options);
 }

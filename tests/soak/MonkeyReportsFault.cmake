@@ -40,8 +40,9 @@ expect_output("last actions (replay: the same --seed):" "${err}")
 function(stop_monkey_at start expected_name)
     file(REMOVE_RECURSE ${WORK_DIR}/data)
     execute_process(
-        COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/SignalOnLine.sh TERM
+        COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/../support/OnLine.sh
                 "monkey seed 8, start ${start}: playing" ${WORK_DIR}/out ${WORK_DIR}/err
+                "kill -s TERM $pid"
                 ${CASINO} --headless --monkey 100000 --seed 8 --data-dir ${WORK_DIR}/data
         WORKING_DIRECTORY ${WORK_DIR}
         RESULT_VARIABLE status)

@@ -95,3 +95,8 @@ std::string SdlRuntime::noDisplayMessage(const std::string& reason) {
         message += " (" + reason + ")";
     return message + "; run headless: casino --headless --seconds 3 --screenshot out.png";
 }
+
+bool SdlRuntime::showError(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) ==
+           0;
+}

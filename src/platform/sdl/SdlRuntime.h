@@ -21,6 +21,10 @@ class SdlRuntime {
     // reason when not.
     static bool displayAvailable(std::string* reason = nullptr);
 
+    // A message box with one OK button, for what stops the game before its window
+    // opens; false when no box could be shown (no display).
+    static bool showError(const std::string& title, const std::string& text);
+
     // The line to print when there is no display.
     static std::string noDisplayMessage(const std::string& reason);
 };
