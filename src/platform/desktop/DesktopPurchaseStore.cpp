@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopPurchaseStore.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -138,7 +139,16 @@ std::string DesktopPurchaseStore::recordPayment(const std::string& productId) {
     std::optional<nlohmann::json> list = storedList();
     if (!list)
         return {};  // writing over it would lose what it holds
-    std::int64_t number = store_.getInt(kNextTransactionKey, 1);
+    const std::int64_t number = store_.getInt(kNextTransactionKey, 1);
+    // A counter edited by hand to its end (or below 1) cannot give a new id: no payment
+    // is taken rather than one under an id already used.
+    if (number < 1 || number == std::numeric_limits<std::int64_t>::max()) {
+        Log::error(
+            "Sandbox store: the next transaction number {} is out of range; the "
+            "payment is not taken",
+            number);
+        return {};
+    }
     if (!store_.setInt(kNextTransactionKey, number + 1))
         return {};
     std::string transaction = "sandbox-" + std::to_string(number);

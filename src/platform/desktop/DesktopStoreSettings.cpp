@@ -3,12 +3,15 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/services/AtomicFile.h"
+#include "platform/services/FileAside.h"
 #include "platform/services/JsonText.h"
 #include "platform/services/Log.h"
 
@@ -41,32 +44,49 @@ double DesktopStoreSettings::defaultPrice(size_t position) {
     return kPriceLadder[std::min(position, kPriceLadder.size() - 1)];
 }
 
+DesktopStoreSettings DesktopStoreSettings::withDefaultPrices(
+    const std::vector<std::string>& catalogue) {
+    DesktopStoreSettings settings;
+    for (size_t i = 0; i < catalogue.size(); ++i)
+        settings.prices[catalogue[i]] = defaultPrice(i);
+    return settings;
+}
+
 DesktopStoreSettings DesktopStoreSettings::load(const std::filesystem::path& folder,
                                                 const std::vector<std::string>& catalogue) {
-    DesktopStoreSettings settings;
-    if (folder.empty()) {
-        for (size_t i = 0; i < catalogue.size(); ++i)
-            settings.prices[catalogue[i]] = defaultPrice(i);
+    DesktopStoreSettings settings = withDefaultPrices(catalogue);
+    if (folder.empty())
         return settings;
-    }
-    std::filesystem::path file = folder / kFileName;
+    const std::filesystem::path file = folder / kFileName;
     std::error_code error;
     if (!std::filesystem::exists(file, error)) {
-        for (size_t i = 0; i < catalogue.size(); ++i)
-            settings.prices[catalogue[i]] = defaultPrice(i);
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << settings.toJson().dump(2) << '\n';
-        if (!out)
-            Log::error("{}: the sandbox store settings could not be written", file.string());
+        writeDefaults(file, settings);
         return settings;
     }
     std::string why;
-    if (std::optional<nlohmann::json> json = JsonText::parse(readFile(file), why))
-        settings.apply(*json, file.string());
-    else
-        Log::error("{}: not valid JSON ({}); the sandbox store uses its defaults", file.string(),
-                   why);
+    std::optional<nlohmann::json> json = JsonText::parse(readFile(file), why);
+    if (!json || !json->is_object()) {
+        // A file cut short or spoilt by hand: the shop still sells at the default prices,
+        // and what was there is kept for a person to look at.
+        const std::optional<std::filesystem::path> aside = FileAside::move(file);
+        Log::error("{}: not a JSON object ({}); the sandbox store uses its defaults{}",
+                   file.string(), json ? "another kind of value" : why,
+                   aside ? fmt::format(", the file is kept as {}", aside->string()) : "");
+        if (aside)
+            writeDefaults(file, settings);
+        return settings;
+    }
+    // Prices come from the file when it lists them: a product it leaves out is not for sale.
+    if (auto it = json->find("prices"); it != json->end() && it->is_object())
+        settings.prices.clear();
+    settings.apply(*json, file.string());
     return settings;
+}
+
+void DesktopStoreSettings::writeDefaults(const std::filesystem::path& file,
+                                         const DesktopStoreSettings& settings) {
+    if (!AtomicFile::write(file, settings.toJson().dump(2) + "\n"))
+        Log::error("{}: the sandbox store settings could not be written", file.string());
 }
 
 void DesktopStoreSettings::apply(const nlohmann::json& object, const std::string& where) {

@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <charconv>
-#include <ctime>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -11,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "platform/services/DataFolder.h"
+#include "platform/services/FileAside.h"
 #include "platform/services/Log.h"
 
 namespace {
@@ -83,26 +83,6 @@ std::optional<std::int64_t> parseInteger(const std::string& text) {
         return std::nullopt;
     }
     return value;
-}
-
-std::string utcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    const std::size_t length = std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
-    return std::string(text, length);
-}
-
-// The first free name of the form store.db.corrupt-STAMP[-N].
-std::filesystem::path corruptName(const std::filesystem::path& file) {
-    const std::string base = file.string() + ".corrupt-" + utcStamp();
-    std::filesystem::path candidate = base;
-    std::error_code ignored;
-    for (int n = 2; std::filesystem::exists(candidate, ignored); ++n) {
-        candidate = fmt::format("{}-{}", base, n);
-    }
-    return candidate;
 }
 
 }  // namespace
@@ -235,7 +215,7 @@ bool KeyValueStore::repairIndex() {
 }
 
 bool KeyValueStore::moveAside(const std::filesystem::path& file) {
-    const std::filesystem::path aside = corruptName(file);
+    const std::filesystem::path aside = FileAside::freeName(file);
     std::error_code failure;
     std::filesystem::rename(file, aside, failure);
     if (failure) {

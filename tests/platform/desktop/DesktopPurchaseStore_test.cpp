@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,6 +130,31 @@ TEST_F(DesktopPurchaseStoreTest, AProductWithoutAPriceIsNotForSale) {
     EXPECT_EQ(listener.failures[1].second, PurchaseFailureReason::ProductUnavailable);
 }
 
+TEST_F(DesktopPurchaseStoreTest, AnUnreadableSettingsFileIsKeptAsideAndTheShopSellsAtDefaults) {
+    for (const char* spoilt : {"", "{\"currency\": \"EUR\", \"pri", "[1, 2]", "\x01\x02"}) {
+        SCOPED_TRACE(spoilt);
+        sandbox.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+            if (entry.path().filename().string().starts_with(DesktopStoreSettings::kFileName))
+                std::filesystem::remove(entry.path());
+        writeSettings(spoilt);
+        startStore();
+        ASSERT_EQ(sandbox->products().size(), 2u);
+        EXPECT_TRUE(sandbox->products()[0].availableToPurchase);
+        EXPECT_EQ(sandbox->products()[1].localizedPriceString, "$1.99");
+        std::vector<std::string> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+            if (entry.path().filename().string().starts_with(
+                    std::string(DesktopStoreSettings::kFileName) + ".corrupt-"))
+                kept.push_back(readData(entry.path().filename().string()));
+        EXPECT_EQ(kept, std::vector<std::string>{spoilt});
+        // The defaults are written anew, whole.
+        EXPECT_EQ(nlohmann::json::parse(
+                      readData(DesktopStoreSettings::kFileName))["prices"]["coins.small"],
+                  0.99);
+    }
+}
+
 TEST_F(DesktopPurchaseStoreTest, BadSettingsAreLoggedAndTheDefaultsStay) {
     writeSettings(R"({"currency": 5, "prices": {"coins.small": -1}, "result": "maybe"})");
     startStore();
@@ -220,6 +247,22 @@ TEST_F(DesktopPurchaseStoreTest, CancelledAndDeclinedPurchasesTakeNoPayment) {
         ASSERT_EQ(listener.failures.size(), 1u);
         EXPECT_EQ(listener.failures[0].second, r.reason);
         EXPECT_EQ(pendingCount(), 0u);
+    }
+}
+
+TEST_F(DesktopPurchaseStoreTest, ATransactionCounterAtItsEndTakesNoPayment) {
+    for (std::int64_t counter : {std::numeric_limits<std::int64_t>::max(), std::int64_t{0}}) {
+        SCOPED_TRACE(counter);
+        sandbox.reset();
+        listener = RecordingListener();
+        startStore();
+        engine->store().setInt(DesktopPurchaseStore::kNextTransactionKey, counter);
+        buy("coins.small", true);
+        EXPECT_TRUE(listener.delivered.empty());
+        EXPECT_EQ(listener.failures.size(), 1u);
+        EXPECT_EQ(pendingCount(), 0u);
+        EXPECT_EQ(engine->store().getInt(DesktopPurchaseStore::kNextTransactionKey), counter);
+        EXPECT_TRUE(log.contains(Log::Level::Error, "out of range"));
     }
 }
 
