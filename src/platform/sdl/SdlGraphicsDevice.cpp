@@ -7,12 +7,14 @@
 #include <cmath>
 
 #include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/SdlPngEncoder.h"
 #include "platform/sdl/SdlRenderContext.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextTexture.h"
 #include "platform/sdl/SdlTexture.h"
 #include "platform/sdl/SoftwareRasterizer.h"
+#include "platform/services/AtomicFile.h"
 #include "platform/services/Log.h"
 
 namespace {
@@ -489,11 +491,14 @@ bool SdlGraphicsDevice::saveScreenshot(const std::string& file) {
         Log::error("cannot save screenshot {}: {}", file, SDL_GetError());
         return false;
     }
-    bool saved = IMG_SavePNG(shot, file.c_str()) == 0;
-    if (!saved)
-        Log::error("cannot save screenshot {}: {}", file, IMG_GetError());
+    const std::optional<std::string> png = SdlPngEncoder::encode(shot);
     SDL_FreeSurface(shot);
-    return saved;
+    if (!png) {
+        Log::error("cannot save screenshot {}: {}", file, IMG_GetError());
+        return false;
+    }
+    // Written whole and synced, or not at all: a full disk fails here, not silently.
+    return AtomicFile::write(file, *png);
 }
 
 bool SdlGraphicsDevice::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
