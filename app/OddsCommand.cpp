@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <numeric>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "Commands.h"
 #include "odds/ArgumentError.h"
@@ -41,6 +44,30 @@ Json oddsJson(uint64_t board, const std::array<double, 9>& player,
                 {"opponentWins", opponentWins}};
 }
 
+// The first card named twice in the text ("A♠"), or nothing. A repeated card is the
+// mistake people make most; it deserves its own words.
+std::optional<std::string> repeatedCard(std::string_view text) {
+    try {
+        uint64_t seen = 0;
+        int index = 0;
+        for (;;) {
+            const int start = index;
+            const int card = Hand::NextCard(text, index);
+            if (card < 0)
+                return std::nullopt;
+            const uint64_t mask = Hand::CardMasksTable[card];
+            if (seen & mask) {
+                std::string_view named = text.substr(start, index - start);
+                named.remove_prefix(std::min(named.find_first_not_of(' '), named.size()));
+                return std::string(named);
+            }
+            seen |= mask;
+        }
+    } catch (const PokerOdds::ArgumentError&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 // The exact odds of a pocket hand against one random opponent, as the bots ask for them.
@@ -50,6 +77,9 @@ int runOddsCommand(const std::vector<std::string>& args) {
     }
     const std::string& pocketText = args[0];
     const std::string boardText = args.size() == 2 ? args[1] : std::string();
+    if (std::optional<std::string> card = repeatedCard(pocketText + " " + boardText)) {
+        return fail("Card repeated: " + *card);
+    }
     try {
         const uint64_t pocket = Hand::ParseHand(pocketText);
         const uint64_t board = Hand::ParseHand(boardText);

@@ -94,8 +94,12 @@ int rankLines(std::istream& in) {
         } else {
             print(rankCase(text.substr(0, bar), text.substr(bar + 1)));
         }
-        std::cout.flush();
+        // Answers go out as soon as the input waits (a person typing, a program asking
+        // line by line), not after every line of a long file.
+        if (in.rdbuf()->in_avail() <= 0)
+            std::cout.flush();
     }
+    std::cout.flush();
     return 0;
 }
 
@@ -103,6 +107,11 @@ int rankLines(std::istream& in) {
 
 int runRankCommand(const std::vector<std::string>& args) {
     if (args.size() == 1 && args[0] == "--stdin") {
+        // Buffered streams of their own: in step with C's stdio, every line would be a
+        // read and a write of the system's.
+        // Nor is the output flushed before each read: rankLines flushes when it waits.
+        std::ios::sync_with_stdio(false);
+        std::cin.tie(nullptr);
         return rankLines(std::cin);
     }
     std::optional<Json> result;

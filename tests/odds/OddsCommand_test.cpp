@@ -58,7 +58,8 @@ TEST(OddsCommandTest, RefusesWhatTheEngineRefuses) {
         {"odds 'A♠ A♥ K♦'", range + " (Parameter 'pocketcards')"},
         {"odds 'A♠ A♥' '2♣ 3♣ 4♣ 5♣ 6♣ 7♣'", range + " (Parameter 'boardcards')"},
         {"odds 'A♠ 1'", "Bad hand string"},
-        {"odds 'A♠ A♥' 'A♠ 3♣ 4♣'", "Bad hand string"},  // a card twice
+        {"odds 'A♠ A♥' 'A♠ 3♣ 4♣'", "Card repeated: A♠"},
+        {"odds 'Q♦ Q♦'", "Card repeated: Q♦"},
         {"odds 'A♠ A♥' 'K♦ 7♣ 2♥ x'", "Bad hand string"},
         {"odds 'A♠ A♥ x'", "Bad hand string"},
         {"odds", "usage: casino odds \"POCKET\" [\"BOARD\"]"},
