@@ -16,6 +16,7 @@
 #include "platform/sdl/SoftwareRasterizer.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/Log.h"
+#include "platform/services/PngDimensions.h"
 
 namespace {
 
@@ -270,6 +271,12 @@ std::shared_ptr<Texture> SdlGraphicsDevice::makeTexture(SDL_Surface* surface,
 }
 
 std::shared_ptr<Texture> SdlGraphicsDevice::loadTexture(const std::string& file) {
+    if (std::optional<PngDimensions> size = PngDimensions::read(file);
+        size && !size->fitsInMemory()) {
+        Log::error("cannot load image {}: {} x {} pixels is more than the game decodes", file,
+                   size->width, size->height);
+        return nullptr;
+    }
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         Log::error("cannot load image {}: {}", file, IMG_GetError());
