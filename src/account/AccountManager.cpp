@@ -49,8 +49,22 @@ std::optional<UserData> AccountManager::readStoredRecord(KeyValueStore& store) {
         return std::nullopt;
     }
     UserData record;
-    record.readJson(JsonFields(*json, UserConfigs::KEY_USER));
+    const JsonFields fields(*json, UserConfigs::KEY_USER);
+    record.readJson(fields);
+    const bool mended = record.mendValues();
+    if (fields.droppedAny() || mended)
+        keepOriginalRecord(store, text);
     return record;
+}
+
+void AccountManager::keepOriginalRecord(KeyValueStore& store, const std::string& text) {
+    // The next save writes the record as read; the text it had goes beside it first.
+    const std::string key = kCorruptKeyPrefix + std::to_string(engineNow());
+    store.setString(key, text);
+    Log::error(
+        "AccountManager: some values of the stored {} could not be used and were replaced; "
+        "the original is kept as {}",
+        UserConfigs::KEY_USER, key);
 }
 
 void AccountManager::keepCorruptRecord(KeyValueStore& store, const std::string& text,

@@ -43,6 +43,7 @@ class AccountManager : public MonoSingleton<AccountManager> {
     // (the text is then kept aside and an error logged).
     std::optional<UserData> readStoredRecord(KeyValueStore& store);
     void keepCorruptRecord(KeyValueStore& store, const std::string& text, const std::string& why);
+    void keepOriginalRecord(KeyValueStore& store, const std::string& text);
 
     std::unique_ptr<UserData> userData_;
 };

@@ -7,7 +7,14 @@
 #include "platform/services/Log.h"
 
 JsonFields::JsonFields(const nlohmann::json& object, std::string source, std::string path)
-    : object_(object), source_(std::move(source)), path_(std::move(path)) {}
+    : JsonFields(object, std::move(source), std::move(path), std::make_shared<bool>(false)) {}
+
+JsonFields::JsonFields(const nlohmann::json& object, std::string source, std::string path,
+                       std::shared_ptr<bool> dropped)
+    : object_(object),
+      source_(std::move(source)),
+      path_(std::move(path)),
+      dropped_(std::move(dropped)) {}
 
 const nlohmann::json* JsonFields::find(std::string_view name) const {
     if (!object_.is_object())
@@ -21,6 +28,7 @@ std::string JsonFields::memberPath(std::string_view name) const {
 }
 
 void JsonFields::reportWrongType(std::string_view name, const nlohmann::json& value) const {
+    *dropped_ = true;
     Log::warning("{}: member {} cannot be read from a {} ({}); its default is kept", source_,
                  memberPath(name), value.type_name(), JsonText::excerpt(value));
 }
@@ -38,6 +46,14 @@ bool JsonFields::readInteger(std::string_view name, std::int64_t min, std::int64
     } else if (member->is_number_integer()) {
         value = member->get<std::int64_t>();
         inRange = value >= min && value <= max;
+    } else if (member->is_number_float()) {
+        // 2^63 is exactly representable; everything below it converts without overflow.
+        const double raw = member->get<double>();
+        inRange = std::isfinite(raw) && raw == std::floor(raw) && raw >= -0x1p63 && raw < 0x1p63;
+        if (inRange) {
+            value = static_cast<std::int64_t>(raw);
+            inRange = value >= min && value <= max;
+        }
     }
     if (!inRange)
         reportWrongType(name, *member);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,9 @@
 // Reads the members of one JSON object into a record's fields by name. A member that
 // is missing leaves its field as constructed; a member of the wrong type (or out of
 // the field's range) is treated as missing and logged with its path, so one damaged
-// value never costs the rest of a saved record. Unknown members are ignored.
+// value never costs the rest of a saved record, and droppedAny() tells the owner to
+// keep the original text. A whole number written as a float (5000.0) reads as the
+// integer. Unknown members are ignored.
 class JsonFields {
   public:
     // source names the text in log lines ("USER_PROFILE"); path is the object's place
@@ -35,13 +38,17 @@ class JsonFields {
             reportWrongType(name, *member);
             return;
         }
-        field.readJson(JsonFields(*member, source_, memberPath(name)));
+        field.readJson(JsonFields(*member, source_, memberPath(name), dropped_));
     }
 
     // Logs a member whose value the caller could not use.
     void reportWrongType(std::string_view name, const nlohmann::json& value) const;
+    // Whether any member of this object or of the objects read through it was dropped.
+    bool droppedAny() const { return *dropped_; }
 
   private:
+    JsonFields(const nlohmann::json& object, std::string source, std::string path,
+               std::shared_ptr<bool> dropped);
     const nlohmann::json* find(std::string_view name) const;
     std::string memberPath(std::string_view name) const;
     bool readInteger(std::string_view name, std::int64_t min, std::int64_t max,
@@ -50,4 +57,6 @@ class JsonFields {
     const nlohmann::json& object_;
     std::string source_;
     std::string path_;
+    // Shared with the nested objects' readers.
+    std::shared_ptr<bool> dropped_;
 };

@@ -8,6 +8,8 @@
 class UserConfigs {
   public:
     static constexpr std::int64_t MONEY_CREATE_ACCOUNT = 10000;
+    // The most characters a nickname has, as the name fields take it.
+    static constexpr size_t NICKNAME_MAX_LENGTH = 16;
     // Paid by the tournament room's rewarded video.
     static constexpr std::int64_t MONEY_WATCH_VIDEO = 500;
     // Store key of the player record.

@@ -7,9 +7,11 @@
 #include "account/AccountManager.h"
 #include "account/JsonFields.h"
 #include "account/MoneyArithmetic.h"
+#include "account/UserConfigs.h"
 #include "account/UserStatisticsConfigs.h"
 #include "minigames/MomentManager.h"
 #include "platform/services/Log.h"
+#include "platform/services/Utf8.h"
 
 UserData* UserData::Instance() {
     AccountManager* manager = AccountManager::Instance();
@@ -125,6 +127,21 @@ nlohmann::ordered_json UserData::toJson() const {
     json["UnpaidSpinWin"] = UnpaidSpinWin;
     json["GrantedPurchases"] = GrantedPurchases;
     return json;
+}
+
+bool UserData::mendValues() {
+    bool changed = false;
+    for (std::int64_t* amount : {&Money, &TempMoney, &UnpaidSpinWin}) {
+        if (*amount < 0) {
+            *amount = 0;
+            changed = true;
+        }
+    }
+    if (Utf8::length(NickName) > UserConfigs::NICKNAME_MAX_LENGTH) {
+        NickName = std::string(Utf8::prefix(NickName, UserConfigs::NICKNAME_MAX_LENGTH));
+        changed = true;
+    }
+    return changed;
 }
 
 void UserData::readJson(const JsonFields& fields) {

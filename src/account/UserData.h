@@ -56,6 +56,10 @@ class UserData {
     void SaveData();
 
     nlohmann::ordered_json toJson() const;
+    // Puts values no game rule can use back in range, as read from an old or hand-edited
+    // save: a negative wallet, table chips or owed win become 0, a nickname longer than
+    // the name field allows is cut to it. True when anything changed.
+    bool mendValues();
     void readJson(const JsonFields& fields);
 
     int IsNewAccount = -1;

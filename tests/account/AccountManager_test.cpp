@@ -158,6 +158,50 @@ TEST_F(AccountManagerTest, DamagedMemberKeepsItsDefaultAndTheRestLoads) {
     EXPECT_TRUE(record().FreeReward.IsReward);
 }
 
+TEST_F(AccountManagerTest, ADamagedValueCostsOnlyItselfAndTheOriginalIsKept) {
+    struct Case {
+        const char* name;
+        nlohmann::json money;
+        std::int64_t loaded;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"whole float", 5000.0, 5000, false},
+        {"float at the top", 9.2e18, 9200000000000000000LL, false},
+        {"plain integer", 777777, 777777, false},
+        {"text", "5000", 0, true},
+        {"past the range", 9223372036854775808ULL, 0, true},
+        {"null", nullptr, 0, true},
+        {"fraction", 12.5, 0, true},
+        {"debt", -500, 0, true},
+    };
+    std::int64_t now = kStart;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        now += kHour;
+        engine->clock().setNow(now);
+        storeRecord({{"IsNewAccount", 0}, {"NickName", "LUCKY"}, {"Money", c.money}});
+        const std::string original = store().getString(UserConfigs::KEY_USER);
+        LogCapture log;
+        account().LoadData();
+        EXPECT_EQ(record().Money, c.loaded);
+        EXPECT_EQ(record().NickName, "LUCKY");
+        const std::string kept = AccountManager::kCorruptKeyPrefix + std::to_string(now);
+        EXPECT_EQ(store().has(kept), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(store().getString(kept), original);
+            EXPECT_TRUE(log.contains(Log::Level::Error, kept));
+        }
+    }
+}
+
+TEST_F(AccountManagerTest, ANicknameLongerThanTheFieldIsCutToIt) {
+    storeRecord({{"IsNewAccount", 0}, {"NickName", "Ünïcode-" + std::string(1000000, 'x')}});
+    account().LoadData();
+    EXPECT_EQ(record().NickName, "Ünïcode-xxxxxxxx");
+    EXPECT_EQ(storedRecord()["NickName"], "Ünïcode-xxxxxxxx");
+}
+
 TEST_F(AccountManagerTest, AStreakAtTheTopOfItsRangeDoesNotWrap) {
     storeRecord({{"IsNewAccount", 1},
                  {"DailyReward",

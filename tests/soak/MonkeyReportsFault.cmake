@@ -1,6 +1,7 @@
 # cmake -DCASINO=exe -DSQLITE3=exe -DWORK_DIR=dir -P MonkeyReportsFault.cmake
-# A fault ends a monkey run with its seed and last actions: a record holding a debt
-# fails the first frame's check, and a run stopped by a signal still says what it did.
+# A fault ends a monkey run with its seed and last actions (a record's debt is mended
+# when it loads, so the fault here is a screen with nothing to press; the coin checks
+# have unit tests of their own), and a run stopped by a signal still says what it did.
 foreach(required CASINO SQLITE3 WORK_DIR)
     if(NOT DEFINED ${required})
         message(FATAL_ERROR "MonkeyReportsFault.cmake needs -D${required}=...")
@@ -16,22 +17,17 @@ function(expect_output text output)
     endif()
 endfunction()
 
+# A screen with nothing to press (a scene that does not exist shows nothing) is a fault.
 execute_process(
-    COMMAND ${SQLITE3} ${WORK_DIR}/data/store.db
-            "CREATE TABLE kv(key TEXT PRIMARY KEY, value); INSERT INTO kv VALUES ('USER_PROFILE', '{\"UserId\":1,\"NickName\":\"DEBTOR\",\"Money\":-500,\"TempMoney\":0}')"
-    RESULT_VARIABLE status ERROR_VARIABLE err)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "sqlite3 could not write the record: ${err}")
-endif()
-execute_process(
-    COMMAND ${CASINO} --headless --monkey 30 --seed 7 --data-dir ${WORK_DIR}/data
+    COMMAND ${CASINO} --headless --monkey 30 --seed 7 --scene NoSuchScene
+            --data-dir ${WORK_DIR}/data
     WORKING_DIRECTORY ${WORK_DIR}
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 1)
-    message(FATAL_ERROR "a monkey on a record with a debt exited with ${status}\n${err}\n${out}")
+    message(FATAL_ERROR "a monkey on a screen with nothing to press exited with ${status}\n${err}\n${out}")
 endif()
 expect_output("monkey seed 7 failed at" "${err}")
-expect_output("negative money: wallet -500 coins" "${err}")
+expect_output("in NoSuchScene: nothing to press for 10 s" "${err}")
 expect_output("last actions (replay: the same --seed):" "${err}")
 
 # Stopped by a signal once it says it plays: the report names the seed given on the
