@@ -26,9 +26,7 @@ class SettingTest : public StartupTest {
         advance(0.3);
         ASSERT_TRUE(isActive(kDialog));
     }
-    std::string text(const std::string& path) const {
-        return find(path)->getComponent<Text>()->text();
-    }
+    std::string text(const std::string& path) const { return textOf(path); }
 };
 
 TEST_F(SettingTest, ShowsOffForAMutedChannelAndOnOtherwise) {
