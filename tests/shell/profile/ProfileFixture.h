@@ -56,6 +56,10 @@ class ProfileFixture : public ::testing::Test {
     void advance(float seconds) { harness.advance(seconds); }
     // Pressed and released in one frame: the tests press dialogs still scaling.
     void click(View& target) { harness.tap(target); }
+    // What the Text at a path under the view shows.
+    std::string textOf(const View& view, const std::string& path) const {
+        return harness.textOf(view.path() + "/" + path);
+    }
 
     UserProfile& profile() { return *UserProfile::Instance(); }
     GameManager& manager() { return *GameManager::Instance(); }

@@ -134,6 +134,7 @@ class SlotSceneTest : public ::testing::Test {
     std::int64_t coins() const { return UserProfile::Instance()->getMoney(); }
     View* find(const std::string& path) const { return harness.find(path); }
     bool shown(const std::string& path) const { return harness.isActive(path); }
+    std::string textOf(const std::string& path) const { return harness.textOf(path); }
 
     TempFolder resources;
     TempFolder data;
