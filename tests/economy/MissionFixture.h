@@ -30,7 +30,7 @@
 // folder that outlives restarts.
 class MissionFixture : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = SceneHarness::kFrame;
     static constexpr std::int64_t kStartMoney = 1000;
 
     // Poker hands played: three tiers. Free spins won: two.

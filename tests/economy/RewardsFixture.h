@@ -87,7 +87,7 @@ class FakePurchaseService : public PurchaseService,
 // "Root/Popup" view takes the dialogs; fake ad networks and a fake purchase service.
 class RewardsFixture : public EngineFixture {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = SceneHarness::kFrame;
     static constexpr std::int64_t kStartMoney = 1000;
 
     static constexpr const char* kDailyTable =

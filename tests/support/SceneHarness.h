@@ -60,14 +60,14 @@ class SceneHarness {
     // The script's click: the pointer pressed at the view's centre, released a frame
     // later, and a frame run.
     void click(const std::string& path) const { drive(&ScriptDriver::click, path); }
-    void click(View& view) const { drive(&ScriptDriver::click, view); }
+    void click(const View& view) const { drive(&ScriptDriver::click, view); }
     // Pressed and released in one frame, for a view that is still moving (a dialog
     // scaling in or out), then a frame run.
     void tap(const std::string& path) const { drive(&ScriptDriver::tap, path); }
-    void tap(View& view) const { drive(&ScriptDriver::tap, view); }
+    void tap(const View& view) const { drive(&ScriptDriver::tap, view); }
 
   private:
-    using Press = std::optional<std::string> (ScriptDriver::*)(View&);
+    using Press = std::optional<std::string> (ScriptDriver::*)(const View&);
 
     void drive(Press press, const std::string& path) const {
         if (View* view = find(path))
@@ -75,7 +75,7 @@ class SceneHarness {
         else
             ADD_FAILURE() << "no view at " << path;
     }
-    void drive(Press press, View& view) const {
+    void drive(Press press, const View& view) const {
         ScriptDriver driver(*engine_);
         if (auto failure = (driver.*press)(view))
             ADD_FAILURE() << *failure;

@@ -42,7 +42,7 @@ class CountingSeat : public IPlayer {
 // point.
 class TableTest : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = SceneHarness::kFrame;
 
     void SetUp() override {
         registerBuiltinComponents();

@@ -181,7 +181,7 @@ struct ScriptDriver::Impl {
         return *view;
     }
 
-    Vec2 reachableActiveCentre(View& view) const {
+    Vec2 reachableActiveCentre(const View& view) const {
         if (!view.activeInHierarchy())
             throw CommandError(view.path() + " is not active");
         return reachableCentre(view);
@@ -189,7 +189,7 @@ struct ScriptDriver::Impl {
 
     // The view's centre, checked to be where the pointer would reach it: the hit
     // view must be the view itself, inside it, or the ancestor that catches for it.
-    Vec2 reachableCentre(View& view) const {
+    Vec2 reachableCentre(const View& view) const {
         Vec2 centre = view.worldPosition();
         View* hit = engine.input().hitTest(centre);
         if (!hit)
@@ -455,11 +455,11 @@ void ScriptDriver::stepFrames(int count) {
     impl_->step(count);
 }
 
-std::optional<std::string> ScriptDriver::click(View& view) {
+std::optional<std::string> ScriptDriver::click(const View& view) {
     return whyNot([&] { impl_->clickAt(impl_->reachableActiveCentre(view)); });
 }
 
-std::optional<std::string> ScriptDriver::tap(View& view) {
+std::optional<std::string> ScriptDriver::tap(const View& view) {
     return whyNot([&] { impl_->tapAt(impl_->reachableActiveCentre(view)); });
 }
 

@@ -25,7 +25,7 @@
 // on its own, it loads a new player record (10 000 coins) and sits with half of it.
 class PokerTableTest : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = SceneHarness::kFrame;
     static constexpr std::int64_t kWallet = 10000;
     static constexpr std::int64_t kBuyIn = 5000;
 

@@ -38,7 +38,7 @@ class ProbeScene : public BaseScene {
 // game's first scene does.
 class FrameTest : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = SceneHarness::kFrame;
 
     void SetUp() override {
         registerBuiltinComponents();

@@ -33,7 +33,7 @@ class ProfileProbeScene : public BaseScene {
 // ProfileProbeScene root whose "Popup" child receives the dialogs.
 class ProfileFixture : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = SceneHarness::kFrame;
 
     ProfileFixture() {
         registerBuiltinComponents();
@@ -55,7 +55,7 @@ class ProfileFixture : public ::testing::Test {
     void step(int frames = 1) { harness.step(frames); }
     void advance(float seconds) { harness.advance(seconds); }
     // Pressed and released in one frame: the tests press dialogs still scaling.
-    void click(View& target) { harness.tap(target); }
+    void click(const View& target) { harness.tap(target); }
     // What the Text at a path under the view shows.
     std::string textOf(const View& view, const std::string& path) const {
         return harness.textOf(view.path() + "/" + path);

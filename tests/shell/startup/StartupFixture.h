@@ -44,7 +44,7 @@ class RecordingUrlOpener : public UrlOpener {
 // second startEngine() is a restart of the game.
 class StartupTest : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = SceneHarness::kFrame;
 
     void SetUp() override {
         registerBuiltinComponents();

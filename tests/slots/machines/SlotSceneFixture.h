@@ -67,7 +67,7 @@ inline std::string FixedMachine::lineJson() const {
 // (it survives a restart of the engine, as a reopened game would find it).
 class SlotSceneTest : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = SceneHarness::kFrame;
 
     void SetUp() override {
         registerBuiltinComponents();
