@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +21,7 @@
 #include "shell/BaseScene.h"
 #include "shell/FrameComponents.h"
 #include "shell/StartupComponents.h"
+#include "support/SceneHarness.h"
 #include "support/TempFolder.h"
 
 // An engine over a resource folder holding a small mission table (below), the mission
@@ -30,7 +30,7 @@
 // folder that outlives restarts.
 class MissionFixture : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = SceneHarness::kFrame;
     static constexpr std::int64_t kStartMoney = 1000;
 
     // Poker hands played: three tiers. Free spins won: two.
@@ -69,22 +69,14 @@ class MissionFixture : public ::testing::Test {
         config.resourceDir = resources.path().string();
         config.dataDir = data.path().string();
         engine = std::make_unique<Engine>(std::move(config));
-        auto root = std::make_unique<View>("Root");
-        root->setFillParent(true);
-        View* popup = root->createChild("Popup");
-        popup->setFillParent(true);
-        root->addComponent<BaseScene>()->popup = popup;
-        engine->sceneRoot().addChild(std::move(root));
+        harness.addPopupRoot<BaseScene>();
         AccountManager::Instance()->LoadData();
         UserProfile::Instance()->setMoney(kStartMoney);
         step();
     }
 
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine->step(kFrame);
-    }
-    void advance(float seconds) { step(static_cast<int>(std::ceil(seconds / kFrame))); }
+    void step(int frames = 1) { harness.step(frames); }
+    void advance(float seconds) { harness.advance(seconds); }
 
     MissionManager& manager() { return *MissionManager::Instance(); }
     std::int64_t money() { return UserProfile::Instance()->getMoney(); }
@@ -98,4 +90,5 @@ class MissionFixture : public ::testing::Test {
     TempFolder data;
     LogCapture log;
     std::unique_ptr<Engine> engine;
+    SceneHarness harness{engine};
 };

@@ -87,7 +87,7 @@ class FakePurchaseService : public PurchaseService,
 // "Root/Popup" view takes the dialogs; fake ad networks and a fake purchase service.
 class RewardsFixture : public EngineFixture {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = SceneHarness::kFrame;
     static constexpr std::int64_t kStartMoney = 1000;
 
     static constexpr const char* kDailyTable =
@@ -131,12 +131,7 @@ class RewardsFixture : public EngineFixture {
     // A run of the game: account loaded, profile filled, strings loaded, adverts up.
     void start() {
         startEngine(true);
-        auto root = std::make_unique<View>("Root");
-        root->setFillParent(true);
-        View* popup = root->createChild("Popup");
-        popup->setFillParent(true);
-        root->addComponent<BaseScene>()->popup = popup;
-        engine->sceneRoot().addChild(std::move(root));
+        harness.addPopupRoot<BaseScene>();
         AccountManager::Instance()->LoadData();
         UserProfile::Instance()->setMoney(kStartMoney);
         LanguageManager::Instance()->LoadData();
@@ -146,31 +141,12 @@ class RewardsFixture : public EngineFixture {
         primaryAds->fillAll();
     }
 
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine->step(kFrame);
-    }
-
-    View* find(const std::string& path) const { return engine->findView(path); }
-    bool isActive(const std::string& path) const {
-        View* view = find(path);
-        return view && view->activeInHierarchy();
-    }
-    std::string textOf(const std::string& path) const {
-        View* view = find(path);
-        Text* text = view ? view->getComponent<Text>() : nullptr;
-        return text ? text->text() : "<no text at " + path + ">";
-    }
-    // Presses and releases the pointer on the view's centre, then lets a frame run.
-    void click(const std::string& path) {
-        View* view = find(path);
-        ASSERT_NE(view, nullptr) << path;
-        ASSERT_TRUE(view->activeInHierarchy()) << path;
-        Vec2 centre = view->worldPosition();
-        engine->input().pointerDown(centre);
-        engine->input().pointerUp(centre);
-        step();
-    }
+    void step(int frames = 1) { harness.step(frames); }
+    View* find(const std::string& path) const { return harness.find(path); }
+    bool isActive(const std::string& path) const { return harness.isActive(path); }
+    std::string textOf(const std::string& path) const { return harness.textOf(path); }
+    // Pressed and released in one frame: the tests press dialogs still scaling.
+    void click(const std::string& path) { harness.tap(path); }
     // The newest rewarded video runs to its end (or is closed early) and closes.
     void finishVideo(bool watched) {
         // The manager waits a little for an advert to load; the network fills it.

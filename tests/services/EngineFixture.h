@@ -4,7 +4,6 @@
 
 #include <stdlib.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "services/AdConfigs.h"
 #include "services/CRemoteConfigManager.h"
 #include "services/MobileNotiBasic.h"
+#include "support/SceneHarness.h"
 #include "support/TempFolder.h"
 
 inline constexpr const char* kTestAdConfigs = R"({
@@ -51,12 +51,7 @@ class EngineFixture : public ::testing::Test {
         startEngine(true);
     }
 
-    // Steps whole frames of 1/60 s until that much game time has passed.
-    void advance(double seconds) {
-        int frames = static_cast<int>(std::ceil(seconds * 60 - 1e-6));
-        for (int i = 0; i < frames; ++i)
-            engine->step(1.0f / 60.0f);
-    }
+    void advance(double seconds) { harness.advance(seconds); }
 
     static void resetClassState() {
         AdConfigs::Clear();
@@ -67,4 +62,5 @@ class EngineFixture : public ::testing::Test {
     TempFolder resources;
     TempFolder data;
     std::unique_ptr<Engine> engine;
+    SceneHarness harness{engine};
 };

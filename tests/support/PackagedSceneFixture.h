@@ -17,6 +17,7 @@
 #include "shell/LanguageManager.h"
 #include "shell/ProfileComponents.h"
 #include "shell/StartupComponents.h"
+#include "support/SceneHarness.h"
 #include "support/TempFolder.h"
 
 // A packaged scene in a headless engine, with the record loaded, the strings
@@ -50,23 +51,14 @@ class PackagedSceneFixture : public ::testing::Test {
         engine->scenes().loadNow(scene);
     }
 
-    void advance(double seconds) {
-        for (int frames = static_cast<int>(seconds * 60 + 0.5); frames > 0; --frames)
-            engine->step(1.0f / 60.0f);
-    }
+    void advance(double seconds) { harness.advance(seconds); }
     std::int64_t wallet() const { return UserProfile::Instance()->getMoney(); }
-    std::string textAt(const std::string& path) const {
-        View* view = engine->findView(path);
-        Text* text = view ? view->getComponent<Text>() : nullptr;
-        return text ? text->text() : "<no text at " + path + ">";
-    }
-    bool isActive(const std::string& path) const {
-        View* view = engine->findView(path);
-        return view && view->activeInHierarchy();
-    }
+    std::string textAt(const std::string& path) const { return harness.textOf(path); }
+    bool isActive(const std::string& path) const { return harness.isActive(path); }
 
     TempFolder data;
     std::unique_ptr<Engine> engine;
+    SceneHarness harness{engine};
     // The engine clock's file time while it is not 0; runs follow the system clock else.
     std::int64_t fixedNow = 0;
 };

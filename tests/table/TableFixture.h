@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "platform/services/Log.h"
 #include "platform/services/LogCapture.h"
 #include "platform/ui/BuiltinComponents.h"
+#include "support/SceneHarness.h"
 #include "support/TempFolder.h"
 #include "table/ICardGame.h"
 #include "table/TableComponents.h"
@@ -42,7 +42,7 @@ class CountingSeat : public IPlayer {
 // point.
 class TableTest : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = SceneHarness::kFrame;
 
     void SetUp() override {
         registerBuiltinComponents();
@@ -87,11 +87,8 @@ class TableTest : public ::testing::Test {
         engine->scenes().loadNow("Table");
         step();
     }
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine->step(kFrame);
-    }
-    void advance(double seconds) { step(static_cast<int>(std::ceil(seconds / kFrame - 1e-6))); }
+    void step(int frames = 1) { harness.step(frames); }
+    void advance(double seconds) { harness.advance(seconds); }
 
     CountingTable& game() { return *engine->sceneRoot().getComponentInChildren<CountingTable>(); }
     CountingSeat& hub(int index) { return dynamic_cast<CountingSeat&>(*game().hubs.at(index)); }
@@ -111,9 +108,10 @@ class TableTest : public ::testing::Test {
         name += std::to_string(id);
         game().OnPlayerJoinTable(id, name, "1", 1000, isStartGame);
     }
-    View* find(const std::string& path) { return engine->findView(path); }
+    View* find(const std::string& path) { return harness.find(path); }
 
     TempFolder resources;
     LogCapture log;
     std::unique_ptr<Engine> engine;
+    SceneHarness harness{engine};
 };

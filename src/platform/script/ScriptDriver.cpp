@@ -129,6 +129,17 @@ const std::map<std::string, Key>& keyNames() {
     return names;
 }
 
+// Runs a command's work: nothing when it held, else why not.
+template <class Work>
+std::optional<std::string> whyNot(Work work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string ScriptFailure::message() const {
@@ -170,9 +181,15 @@ struct ScriptDriver::Impl {
         return *view;
     }
 
+    Vec2 reachableActiveCentre(const View& view) const {
+        if (!view.activeInHierarchy())
+            throw CommandError(view.path() + " is not active");
+        return reachableCentre(view);
+    }
+
     // The view's centre, checked to be where the pointer would reach it: the hit
     // view must be the view itself, inside it, or the ancestor that catches for it.
-    Vec2 reachableCentre(View& view) const {
+    Vec2 reachableCentre(const View& view) const {
         Vec2 centre = view.worldPosition();
         View* hit = engine.input().hitTest(centre);
         if (!hit)
@@ -187,6 +204,12 @@ struct ScriptDriver::Impl {
     void clickAt(Vec2 position) {
         engine.input().pointerDown(position);
         step(1);
+        engine.input().pointerUp(position);
+        step(1);
+    }
+
+    void tapAt(Vec2 position) {
+        engine.input().pointerDown(position);
         engine.input().pointerUp(position);
         step(1);
     }
@@ -384,7 +407,6 @@ struct ScriptDriver::Impl {
         return node;
     }
 
-    static std::optional<std::string> shownText(const View& view);
     static std::optional<std::string> spriteName(const View& view);
 };
 
@@ -412,7 +434,7 @@ const std::map<std::string, ScriptDriver::Impl::Command>& ScriptDriver::Impl::co
     return table;
 }
 
-std::optional<std::string> ScriptDriver::Impl::shownText(const View& view) {
+std::optional<std::string> ScriptDriver::shownText(const View& view) {
     if (const Text* text = view.getComponent<Text>())
         return text->shownText();
     return std::nullopt;
@@ -433,6 +455,14 @@ void ScriptDriver::stepFrames(int count) {
     impl_->step(count);
 }
 
+std::optional<std::string> ScriptDriver::click(const View& view) {
+    return whyNot([&] { impl_->clickAt(impl_->reachableActiveCentre(view)); });
+}
+
+std::optional<std::string> ScriptDriver::tap(const View& view) {
+    return whyNot([&] { impl_->tapAt(impl_->reachableActiveCentre(view)); });
+}
+
 void ScriptDriver::setFrameObserver(std::function<void()> observer) {
     impl_->frameObserver = std::move(observer);
 }
@@ -451,12 +481,7 @@ std::optional<std::string> ScriptDriver::execute(std::string_view line) {
     // Free text keeps its own blanks and '#'; everything else loses its comment.
     std::string_view rest = content.substr(nameEnd);
     Arguments args(command->second.endsInText ? rest : withoutComment(rest));
-    try {
-        (impl_.get()->*command->second.run)(args);
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return std::nullopt;
+    return whyNot([&] { (impl_.get()->*command->second.run)(args); });
 }
 
 std::optional<ScriptFailure> ScriptDriver::run(std::istream& script) {

@@ -67,6 +67,15 @@ class ScriptDriver {
 
     void stepFrames(int count);
 
+    // The click command for a view the caller holds (tests that have one by pointer):
+    // nothing when it held, else why not.
+    std::optional<std::string> click(const View& view);
+    // The same press and release within one frame, as a quick tap lands on a view that
+    // is still moving (a dialog scaling in or out).
+    std::optional<std::string> tap(const View& view);
+    // What the Text on the view shows, as expect-text reads it; nothing without a Text.
+    static std::optional<std::string> shownText(const View& view);
+
     // Called after every frame the driver steps (a soak run checks its invariants there).
     void setFrameObserver(std::function<void()> observer);
 

@@ -14,13 +14,14 @@
 #include "platform/core/TestComponents.h"
 #include "platform/core/View.h"
 #include "platform/services/LogCapture.h"
+#include "support/SceneHarness.h"
 #include "support/TempFolder.h"
 
 // An engine over a temporary resource folder, with the test components registered,
 // no graphics and recorded audio. Each test writes the files it needs.
 class EngineTest : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = SceneHarness::kFrame;
 
     void SetUp() override {
         registerTestComponents();
@@ -31,10 +32,7 @@ class EngineTest : public ::testing::Test {
     }
     void TearDown() override { engine.reset(); }
 
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine->step(kFrame);
-    }
+    void step(int frames = 1) { harness.step(frames); }
     View& scene() { return engine->sceneRoot(); }
 
     // A fresh view under the scene root, live at once.
@@ -66,4 +64,5 @@ class EngineTest : public ::testing::Test {
     TempFolder resources;
     LogCapture log;
     std::unique_ptr<Engine> engine;
+    SceneHarness harness{engine};
 };

@@ -7,6 +7,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/script/ScriptDriver.h"
 #include "platform/ui/BuiltinComponents.h"
+#include "platform/ui/Text.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -94,6 +95,43 @@ TEST_F(ScriptDriverTest, CommandsActThroughTheEngineOnFixedFrames) {
     EXPECT_THAT(journal(), ElementsAre("solo:down", "solo:up", "solo:click", "over:down", "over:up",
                                        "over:click"));
     EXPECT_EQ(engine->scenes().currentScene(), "Lobby");
+}
+
+TEST_F(ScriptDriverTest, AViewTheCallerHoldsIsClickedOrTappedAfterTheClickCommandsChecks) {
+    View& solo = *engine->findView("Menu/Solo");
+    // A tap presses and releases in one frame, a click a frame each.
+    EXPECT_EQ(driver->tap(solo), std::nullopt);
+    EXPECT_EQ(engine->frameCount(), 1u);
+    EXPECT_EQ(driver->click(solo), std::nullopt);
+    EXPECT_EQ(engine->frameCount(), 3u);
+    EXPECT_THAT(journal(), ElementsAre("solo:down", "solo:up", "solo:click", "solo:down", "solo:up",
+                                       "solo:click"));
+
+    journal().clear();
+    struct Case {
+        const char* path;
+        const char* reason;
+    } refused[] = {
+        {"Menu/Under", "Menu/Under is covered by Menu/Over"},
+        {"Menu/Hidden", "Menu/Hidden is not active"},
+    };
+    for (const Case& c : refused) {
+        View& view = *engine->findView(c.path);
+        EXPECT_THAT(driver->tap(view).value_or(""), HasSubstr(c.reason));
+        EXPECT_THAT(driver->click(view).value_or(""), HasSubstr(c.reason));
+    }
+    EXPECT_THAT(journal(), ElementsAre());
+    EXPECT_EQ(engine->frameCount(), 3u);
+}
+
+TEST_F(ScriptDriverTest, ShownTextIsTheTextWithoutItsMarkup) {
+    View& label = *engine->findView("Menu/Title");
+    Text& text = *label.getComponent<Text>();
+    text.setRichText(true);
+    text.setText("<b>Big</b> win");
+    EXPECT_EQ(ScriptDriver::shownText(label), "Big win");
+    EXPECT_FALSE(run("expect-text Menu/Title Big win"));
+    EXPECT_EQ(ScriptDriver::shownText(*engine->findView("Menu/Solo")), std::nullopt);
 }
 
 TEST_F(ScriptDriverTest, AnUnreadableFileFailsAtLineZero) {

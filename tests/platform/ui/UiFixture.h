@@ -11,12 +11,13 @@
 #include "platform/services/LogCapture.h"
 #include "platform/ui/BuiltinComponents.h"
 #include "platform/ui/RecordingGraphics.h"
+#include "support/SceneHarness.h"
 
 // An engine drawing into a RecordingGraphics, over the packaged resources (nothing
 // here loads any), with the built-in components registered.
 class UiTest : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = SceneHarness::kFrame;
 
     void SetUp() override {
         registerBuiltinComponents();
@@ -29,10 +30,7 @@ class UiTest : public ::testing::Test {
     }
     void TearDown() override { engine.reset(); }
 
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine->step(kFrame);
-    }
+    void step(int frames = 1) { harness.step(frames); }
     View& scene() { return engine->sceneRoot(); }
     Input& input() { return engine->input(); }
 
@@ -66,4 +64,5 @@ class UiTest : public ::testing::Test {
     LogCapture log;
     RecordingGraphics* graphics = nullptr;
     std::unique_ptr<Engine> engine;
+    SceneHarness harness{engine};
 };

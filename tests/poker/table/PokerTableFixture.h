@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,13 +18,14 @@
 #include "poker/PokerMainPlayer.h"
 #include "shell/FrameComponents.h"
 #include "shell/StartupComponents.h"
+#include "support/SceneHarness.h"
 #include "support/TempFolder.h"
 
 // The packaged cash table scene in a headless engine with a fresh data folder: opened
 // on its own, it loads a new player record (10 000 coins) and sits with half of it.
 class PokerTableTest : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = SceneHarness::kFrame;
     static constexpr std::int64_t kWallet = 10000;
     static constexpr std::int64_t kBuyIn = 5000;
 
@@ -45,11 +45,8 @@ class PokerTableTest : public ::testing::Test {
     }
     void TearDown() override { engine.reset(); }
 
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine->step(kFrame);
-    }
-    void advance(double seconds) { step(static_cast<int>(std::ceil(seconds / kFrame - 1e-6))); }
+    void step(int frames = 1) { harness.step(frames); }
+    void advance(double seconds) { harness.advance(seconds); }
     // Frames until the condition holds; false after `seconds` without it.
     bool advanceUntil(const std::function<bool()>& condition, double seconds) {
         for (int frame = 0; frame * kFrame < seconds; ++frame) {
@@ -66,9 +63,10 @@ class PokerTableTest : public ::testing::Test {
     UserProfile& profile() { return *UserProfile::Instance(); }
     UserData& record() { return *AccountManager::Instance()->GetUserData(); }
     bool humansTurn() { return game().watingPlayer() == &human(); }
-    View* find(const std::string& path) { return engine->findView(path); }
+    View* find(const std::string& path) { return harness.find(path); }
 
     TempFolder data;
     LogCapture log;
     std::unique_ptr<Engine> engine;
+    SceneHarness harness{engine};
 };

@@ -2,7 +2,6 @@
 
 #include <stdlib.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +20,7 @@
 #include "shell/BaseScene.h"
 #include "shell/FrameComponents.h"
 #include "shell/StartupComponents.h"
+#include "support/SceneHarness.h"
 #include "support/TempFolder.h"
 
 // A scene root that remembers what the frame asked of it.
@@ -38,7 +38,7 @@ class ProbeScene : public BaseScene {
 // game's first scene does.
 class FrameTest : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = SceneHarness::kFrame;
 
     void SetUp() override {
         registerBuiltinComponents();
@@ -74,15 +74,11 @@ class FrameTest : public ::testing::Test {
         step();
     }
 
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine->step(kFrame);
-    }
-    // Whole frames until that much game time has passed.
-    void advance(double seconds) { step(static_cast<int>(std::ceil(seconds / kFrame - 1e-6))); }
+    void step(int frames = 1) { harness.step(frames); }
+    void advance(double seconds) { harness.advance(seconds); }
 
     ProbeScene* probe() const { return engine->sceneRoot().getComponentInChildren<ProbeScene>(); }
-    View* popup() const { return engine->findView("Root/Popup"); }
+    View* popup() const { return harness.find("Root/Popup"); }
 
     static std::string scene(const std::string& name, bool withManagers) {
         std::string managers =
@@ -98,5 +94,6 @@ class FrameTest : public ::testing::Test {
     TempFolder resources;
     LogCapture log;
     std::unique_ptr<Engine> engine;
+    SceneHarness harness{engine};
     RecordingAudioDevice* audio = nullptr;
 };

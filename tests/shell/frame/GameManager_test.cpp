@@ -62,12 +62,7 @@ class GameManagerTest : public FrameTest {
     MessageBox* box() { return manager().messageBox.get(); }
     void click(const Ref<Button>& button) {
         ASSERT_TRUE(button);
-        ASSERT_TRUE(button->view().activeInHierarchy());
-        Vec2 at = button->view().worldPosition();
-        engine->input().pointerDown(at);
-        step();
-        engine->input().pointerUp(at);
-        step();
+        harness.click(button->view());
     }
 };
 

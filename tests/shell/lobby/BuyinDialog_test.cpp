@@ -22,11 +22,10 @@
 #include "shell/FrameComponents.h"
 #include "shell/GameManager.h"
 #include "shell/StartupComponents.h"
+#include "support/SceneHarness.h"
 #include "table/JoinGameHelper.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // The packaged buy-in dialog over a bare scene, with a loaded account; scene changes
 // asked for through JoinGameHelper are recorded rather than made.
@@ -40,12 +39,7 @@ class BuyinDialogTest : public ::testing::Test {
         EngineConfig config;
         config.resourceDir = CASINO_RESOURCE_DIR;
         engine = std::make_unique<Engine>(std::move(config));
-        auto root = std::make_unique<View>("Root");
-        root->setFillParent(true);
-        View* popup = root->createChild("Popup");
-        popup->setFillParent(true);
-        root->addComponent<BaseScene>()->popup = popup;
-        engine->sceneRoot().addChild(std::move(root));
+        harness.addPopupRoot<BaseScene>();
         AccountManager::Instance()->LoadData();
         JoinGameHelper::SetSceneLoader([this](const std::string& name) { loaded.push_back(name); });
         step();
@@ -55,10 +49,7 @@ class BuyinDialogTest : public ::testing::Test {
         engine.reset();
     }
 
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine->step(kFrame);
-    }
+    void step(int frames = 1) { harness.step(frames); }
     BuyinDialog& open(std::int64_t balance, float rate) {
         UserProfile::Instance()->setMoney(balance);
         record().UserStatistics.BuyInRate = rate;
@@ -72,6 +63,7 @@ class BuyinDialogTest : public ::testing::Test {
     std::string shown(const BuyinDialog& dialog) { return dialog.txtBuyin->text(); }
 
     std::unique_ptr<Engine> engine;
+    SceneHarness harness{engine};
     std::vector<std::string> loaded;
 };
 

@@ -108,7 +108,7 @@ TEST_F(LobbyTilesTest, TheWheelBadgeCountsFreeTicketsInThePlayersLanguage) {
         const std::string badge = std::string(kTiles) + "WheelTile/Badge";
         EXPECT_EQ(isActive(badge), c.shown != nullptr);
         if (c.shown) {
-            EXPECT_EQ(find(badge + "/Text")->getComponent<Text>()->text(), c.shown);
+            EXPECT_EQ(textOf(badge + "/Text"), c.shown);
         }
     }
 }

@@ -60,11 +60,7 @@ TEST_F(ProfileDialogsTest, PlayerInformationRenamesThePlayerWhenTheEditEnds) {
     // Taken as entered, blanks included.
     EXPECT_EQ(profile().getNickname(), "PLAYER Mai");
     EXPECT_EQ(storedRecord()["NickName"], "PLAYER Mai");
-    auto shown = [&](const char* path) {
-        View* view = dialog->view().find(path);
-        Text* text = view ? view->getComponent<Text>() : nullptr;
-        return text ? text->text() : std::string("(no text at ") + path + ")";
-    };
+    auto shown = [&](const char* path) { return textOf(dialog->view(), path); };
     EXPECT_EQ(shown("Panel/Details/Coins/Value"), "10.000");
     EXPECT_EQ(shown("Panel/Details/Hands/Played/Value"), "12");
     EXPECT_EQ(shown("Panel/Details/Hands/Won/Value"), "5");

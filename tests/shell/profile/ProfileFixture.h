@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -21,6 +20,7 @@
 #include "shell/FrameComponents.h"
 #include "shell/GameManager.h"
 #include "shell/ProfileComponents.h"
+#include "support/SceneHarness.h"
 
 // A scene root that counts how often it was told the scene is being left.
 class ProfileProbeScene : public BaseScene {
@@ -33,7 +33,7 @@ class ProfileProbeScene : public BaseScene {
 // ProfileProbeScene root whose "Popup" child receives the dialogs.
 class ProfileFixture : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = SceneHarness::kFrame;
 
     ProfileFixture() {
         registerBuiltinComponents();
@@ -43,13 +43,7 @@ class ProfileFixture : public ::testing::Test {
         config.resourceDir = CASINO_RESOURCE_DIR;
         config.seed = 3;
         engine = std::make_unique<Engine>(std::move(config));
-        auto root = std::make_unique<View>("Root");
-        root->setFillParent(true);
-        View* popup = root->createChild("Popup");
-        popup->setFillParent(true);
-        scene = root->addComponent<ProfileProbeScene>();
-        scene->popup = popup;
-        engine->sceneRoot().addChild(std::move(root));
+        scene = &harness.addPopupRoot<ProfileProbeScene>();
         AccountManager::Instance()->LoadData();
         profile().setMoney(10000);
         profile().setNickname("PLAYER");
@@ -58,17 +52,13 @@ class ProfileFixture : public ::testing::Test {
     }
     ~ProfileFixture() override { engine.reset(); }
 
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine->step(kFrame);
-    }
-    void advance(float seconds) { step(static_cast<int>(std::ceil(seconds / kFrame))); }
-    // Presses and releases the pointer over the centre of the view, then runs a frame.
-    void click(const View& target) {
-        const Vec2 at = target.worldPosition();
-        engine->input().pointerDown(at);
-        engine->input().pointerUp(at);
-        step();
+    void step(int frames = 1) { harness.step(frames); }
+    void advance(float seconds) { harness.advance(seconds); }
+    // Pressed and released in one frame: the tests press dialogs still scaling.
+    void click(const View& target) { harness.tap(target); }
+    // What the Text at a path under the view shows.
+    std::string textOf(const View& view, const std::string& path) const {
+        return harness.textOf(view.path() + "/" + path);
     }
 
     UserProfile& profile() { return *UserProfile::Instance(); }
@@ -80,5 +70,6 @@ class ProfileFixture : public ::testing::Test {
 
     LogCapture log;
     std::unique_ptr<Engine> engine;
+    SceneHarness harness{engine};
     ProfileProbeScene* scene = nullptr;
 };

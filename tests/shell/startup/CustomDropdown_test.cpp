@@ -48,7 +48,7 @@ class DropdownTest : public StartupTest {
         dropdown = find("Root/Dropdown")->getComponent<CustomDropdown>();
         dropdown->AddCallbackDropdown([this](int id) { chosen.push_back(id); });
     }
-    std::string label() const { return find("Root/Dropdown/Label")->getComponent<Text>()->text(); }
+    std::string label() const { return textOf("Root/Dropdown/Label"); }
 
     TempFolder files;
     CustomDropdown* dropdown = nullptr;

@@ -8,7 +8,6 @@
 #include "account/UserProfile.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
-#include "platform/ui/Text.h"
 #include "shell/LanguageManager.h"
 #include "shell/MessageRunManager.h"
 #include "shell/startup/StartupFixture.h"
@@ -60,8 +59,8 @@ TEST_F(LoadingTest, StepsRunOneFramePerStepInOrderUnderTheOverlay) {
 
 TEST_F(LoadingTest, FirstStartEntersTheLobbyWithTheNewAccount) {
     startGame();
-    EXPECT_EQ(find("Home/TopBar/Coins/Value")->getComponent<Text>()->text(), "10.000");
-    EXPECT_EQ(find("Home/TopBar/Nickname")->getComponent<Text>()->text(), "PLAYER");
+    EXPECT_EQ(textOf("Home/TopBar/Coins/Value"), "10.000");
+    EXPECT_EQ(textOf("Home/TopBar/Nickname"), "PLAYER");
     EXPECT_EQ(store().getInt(LanguageManager::KEY_LANGUAGE, -1), 0);
 
     nlohmann::json record = nlohmann::json::parse(store().getString("USER_PROFILE"));
@@ -81,7 +80,7 @@ TEST_F(LoadingTest, AStoredRecordIsHandedToTheProfile) {
     EXPECT_EQ(UserProfile::Instance()->getMoney(), 2750);
     EXPECT_EQ(UserProfile::Instance()->getAvatar(), 7);
     EXPECT_EQ(UserProfile::Instance()->getUserId(), 1);
-    EXPECT_EQ(find("Home/TopBar/Coins/Value")->getComponent<Text>()->text(), "2.750");
+    EXPECT_EQ(textOf("Home/TopBar/Coins/Value"), "2.750");
 }
 
 TEST_F(LoadingTest, MissingDataStillReachesTheLobby) {

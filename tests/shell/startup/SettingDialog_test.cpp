@@ -3,7 +3,6 @@
 
 #include "account/UserData.h"
 #include "platform/services/KeyValueStore.h"
-#include "platform/ui/Text.h"
 #include "shell/GameManager.h"
 #include "shell/HomeScene.h"
 #include "shell/LanguageManager.h"
@@ -26,9 +25,6 @@ class SettingTest : public StartupTest {
         advance(0.3);
         ASSERT_TRUE(isActive(kDialog));
     }
-    std::string text(const std::string& path) const {
-        return find(path)->getComponent<Text>()->text();
-    }
 };
 
 TEST_F(SettingTest, ShowsOffForAMutedChannelAndOnOtherwise) {
@@ -47,8 +43,8 @@ TEST_F(SettingTest, ShowsOffForAMutedChannelAndOnOtherwise) {
         SoundManager::Instance()->OnChangeSettingMusic(c.musicMuted);
         SoundManager::Instance()->OnChangeSettingSound(c.soundMuted);
         openSettings();
-        EXPECT_EQ(text("Home/Popup/Setting/Panel/Music/State"), c.music);
-        EXPECT_EQ(text("Home/Popup/Setting/Panel/Sound/State"), c.sound);
+        EXPECT_EQ(textOf("Home/Popup/Setting/Panel/Music/State"), c.music);
+        EXPECT_EQ(textOf("Home/Popup/Setting/Panel/Sound/State"), c.sound);
         click("Home/Popup/Setting/Panel/Close");
         advance(0.3);
         EXPECT_FALSE(isActive(kDialog));
@@ -61,34 +57,34 @@ TEST_F(SettingTest, SwitchesFlipTheSoundManagersFlags) {
     click("Home/Popup/Setting/Panel/Music");
     EXPECT_TRUE(SoundManager::Instance()->isMusic);
     EXPECT_FALSE(SoundManager::Instance()->isSound);
-    EXPECT_EQ(text("Home/Popup/Setting/Panel/Music/State"), "OFF");
+    EXPECT_EQ(textOf("Home/Popup/Setting/Panel/Music/State"), "OFF");
 
     click("Home/Popup/Setting/Panel/Sound");
     click("Home/Popup/Setting/Panel/Music");
     EXPECT_FALSE(SoundManager::Instance()->isMusic);
     EXPECT_TRUE(SoundManager::Instance()->isSound);
-    EXPECT_EQ(text("Home/Popup/Setting/Panel/Music/State"), "ON");
-    EXPECT_EQ(text("Home/Popup/Setting/Panel/Sound/State"), "OFF");
+    EXPECT_EQ(textOf("Home/Popup/Setting/Panel/Music/State"), "ON");
+    EXPECT_EQ(textOf("Home/Popup/Setting/Panel/Sound/State"), "OFF");
 }
 
 TEST_F(SettingTest, ChoosingALanguageRelabelsTheGameAndPersists) {
     startGame();
     openSettings();
-    EXPECT_EQ(text("Home/Popup/Setting/Panel/Language/Label"), "English");
+    EXPECT_EQ(textOf("Home/Popup/Setting/Panel/Language/Label"), "English");
     click("Home/Popup/Setting/Panel/Language");
     click("Home/Popup/Setting/Panel/Language/List/LanguageOption_1");
     step();
 
     EXPECT_EQ(LanguageManager::Instance()->language, LANGUAGE::VIE);
     EXPECT_EQ(store().getInt(LanguageManager::KEY_LANGUAGE, -1), 1);
-    EXPECT_EQ(text("Home/Popup/Setting/Panel/Language/Label"), "Tiếng Việt");
-    EXPECT_EQ(text("Home/Popup/Setting/Panel/Title"), "Cài Đặt");
-    EXPECT_EQ(text("Home/TopBar/Rank/Label"), "Xếp Hạng");
+    EXPECT_EQ(textOf("Home/Popup/Setting/Panel/Language/Label"), "Tiếng Việt");
+    EXPECT_EQ(textOf("Home/Popup/Setting/Panel/Title"), "Cài Đặt");
+    EXPECT_EQ(textOf("Home/TopBar/Rank/Label"), "Xếp Hạng");
     EXPECT_FALSE(isActive("Home/Popup/Setting/Panel/Language/List"));
 
     startGame();
     EXPECT_EQ(LanguageManager::Instance()->language, LANGUAGE::VIE);
-    EXPECT_EQ(text("Home/TopBar/Rank/Label"), "Xếp Hạng");
+    EXPECT_EQ(textOf("Home/TopBar/Rank/Label"), "Xếp Hạng");
 }
 
 TEST_F(SettingTest, RatingOpensTheStorePageAndIsRememberedWhileTheDialogStays) {
@@ -166,8 +162,7 @@ TEST_F(HomeTest, RankButtonShowsTheRankingToastInTheCurrentLanguage) {
     startGame();
     click("Home/TopBar/Rank");
     advance(0.3);
-    EXPECT_EQ(find("Home/Popup/Notification/Panel/Content")->getComponent<Text>()->text(),
-              "Rankings are coming soon!");
+    EXPECT_EQ(textOf("Home/Popup/Notification/Panel/Content"), "Rankings are coming soon!");
 }
 
 TEST_F(HomeTest, BackKeyAsksBeforeQuitting) {

@@ -2,7 +2,6 @@
 
 #include <stdlib.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -24,6 +23,7 @@
 #include "shell/LanguageManager.h"
 #include "shell/ProfileComponents.h"
 #include "shell/StartupComponents.h"
+#include "support/SceneHarness.h"
 #include "support/TempFolder.h"
 
 // Remembers the addresses it was asked to open instead of opening them.
@@ -44,7 +44,7 @@ class RecordingUrlOpener : public UrlOpener {
 // second startEngine() is a restart of the game.
 class StartupTest : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = SceneHarness::kFrame;
 
     void SetUp() override {
         registerBuiltinComponents();
@@ -78,30 +78,17 @@ class StartupTest : public ::testing::Test {
         ASSERT_EQ(engine->scenes().currentScene(), "Home");
     }
 
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine->step(kFrame);
-    }
-    void advance(double seconds) { step(static_cast<int>(std::ceil(seconds / kFrame - 1e-6))); }
-
-    View* find(const std::string& path) const { return engine->findView(path); }
-    bool isActive(const std::string& path) const {
-        View* view = find(path);
-        return view && view->activeInHierarchy();
-    }
-    // Presses and releases the pointer on the view's centre, then lets a frame run.
-    void click(const std::string& path) {
-        View* view = find(path);
-        ASSERT_NE(view, nullptr) << path;
-        ASSERT_TRUE(view->activeInHierarchy()) << path;
-        Vec2 centre = view->worldPosition();
-        engine->input().pointerDown(centre);
-        engine->input().pointerUp(centre);
-        step();
-    }
+    void step(int frames = 1) { harness.step(frames); }
+    void advance(double seconds) { harness.advance(seconds); }
+    View* find(const std::string& path) const { return harness.find(path); }
+    bool isActive(const std::string& path) const { return harness.isActive(path); }
+    std::string textOf(const std::string& path) const { return harness.textOf(path); }
+    // Pressed and released in one frame: the tests press dialogs still scaling.
+    void click(const std::string& path) { harness.tap(path); }
     KeyValueStore& store() { return engine->store(); }
 
     TempFolder data;
     std::unique_ptr<Engine> engine;
+    SceneHarness harness{engine};
     std::vector<std::string> opened;
 };

@@ -4,7 +4,6 @@
 
 #include "platform/core/SceneManager.h"
 #include "platform/services/KeyValueStore.h"
-#include "platform/ui/Text.h"
 #include "shell/GameUtils.h"
 #include "slots/ISlotJackpot.h"
 #include "slots/machines/SlotSceneFixture.h"
@@ -14,9 +13,7 @@ namespace {
 class SlotJackpotTest : public SlotSceneTest {
   protected:
     ISlotJackpot& jackpot() { return *ISlotJackpot::Instance(); }
-    std::string shownAmount() const {
-        return find("Game_Slot_Ocean/TopBar/Jackpot/Amount")->getComponent<Text>()->text();
-    }
+    std::string shownAmount() const { return textOf("Game_Slot_Ocean/TopBar/Jackpot/Amount"); }
 };
 
 TEST_F(SlotJackpotTest, GrowsEverySecondIsStoredAndContinuesWhenTheMachineIsReopened) {

@@ -9,7 +9,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 #include "slots/ISlotFreeSpin.h"
 #include "slots/ISlotGame.h"
 #include "slots/ISlotJackpot.h"
@@ -49,11 +48,7 @@ class SlotMachineTest : public SlotSceneTest {
         useMachine("Games/Slots/Fruit", machine(grid, lineRow));
         return open("Game_Slot_Fruit", coins);
     }
-    std::string label(const std::string& path) const {
-        View* view = find("Game_Slot_Fruit/" + path);
-        Text* text = view ? view->getComponent<Text>() : nullptr;
-        return text ? text->text() : "<none>";
-    }
+    std::string label(const std::string& path) const { return textOf("Game_Slot_Fruit/" + path); }
     int shownLines(const ISlotGame& game) const {
         int count = 0;
         for (const auto& line : game.lineWins)

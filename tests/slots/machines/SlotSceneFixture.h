@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +21,7 @@
 #include "shell/StartupComponents.h"
 #include "slots/ISlotGame.h"
 #include "slots/SlotComponents.h"
+#include "support/SceneHarness.h"
 #include "support/TempFolder.h"
 
 // A machine's files whose every stop shows the same grid, so a spin's outcome is known:
@@ -67,7 +67,7 @@ inline std::string FixedMachine::lineJson() const {
 // (it survives a restart of the engine, as a reopened game would find it).
 class SlotSceneTest : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = SceneHarness::kFrame;
 
     void SetUp() override {
         registerBuiltinComponents();
@@ -128,22 +128,18 @@ class SlotSceneTest : public ::testing::Test {
         return *found;
     }
 
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine->step(kFrame);
-    }
-    void advance(double seconds) { step(static_cast<int>(std::ceil(seconds / kFrame - 1e-6))); }
+    void step(int frames = 1) { harness.step(frames); }
+    void advance(double seconds) { harness.advance(seconds); }
 
     std::int64_t coins() const { return UserProfile::Instance()->getMoney(); }
-    View* find(const std::string& path) const { return engine->findView(path); }
-    bool shown(const std::string& path) const {
-        View* view = find(path);
-        return view && view->activeInHierarchy();
-    }
+    View* find(const std::string& path) const { return harness.find(path); }
+    bool shown(const std::string& path) const { return harness.isActive(path); }
+    std::string textOf(const std::string& path) const { return harness.textOf(path); }
 
     TempFolder resources;
     TempFolder data;
     LogCapture log;
     std::unique_ptr<Engine> engine;
+    SceneHarness harness{engine};
     RecordingAudioDevice* audio = nullptr;
 };
