@@ -19,8 +19,9 @@
 // to build it from another template) replace the template's, "components" changes fields
 // of the view's components by type (a type the view carries exactly once), and
 // "children" adds views after the template's own. A path may lead on into a template
-// that the template uses. Changed values are read as if the template held them: a "/"
-// view path still starts at the template's root.
+// that the template uses; a use without a "name" of its own is found by its file name.
+// Renaming a view is refused: code and scripts find views by their paths. Changed values are read
+// as if the template held them: a "/" view path still starts at the template's root.
 //
 // Overrides work on the template's JSON before it is built, so the view tree comes out
 // exactly as if the template had been written with the changes.
