@@ -6,6 +6,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Resources.h"
+#include "platform/core/TemplateOverrides.h"
 #include "platform/core/View.h"
 #include "platform/services/JsonText.h"
 #include "platform/services/Log.h"
@@ -16,11 +17,6 @@ namespace {
 
 // Deeper than any sane layout; it stops runaway files before the stack does.
 constexpr int kMaxDepth = 100;
-
-std::string fileName(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 bool isComment(std::string_view key) {
     return key.starts_with("//");
@@ -81,7 +77,7 @@ const std::vector<ViewField>& viewFields() {
 }
 
 bool isStructureKey(std::string_view key) {
-    return key == "components" || key == "children" || key == "template";
+    return key == "components" || key == "children" || key == "template" || key == "overrides";
 }
 
 }  // namespace
@@ -111,18 +107,19 @@ std::string TemplateBuild::pathOf(const View& view) const {
 
 View* TemplateBuild::buildTemplate(const std::string& path) {
     scopes_.push_back({path, nullptr});
-    return buildFile(path, *holder_, scopes_.size() - 1, 0);
+    return buildFile(path, nullptr, *holder_, scopes_.size() - 1, 0);
 }
 
 View* TemplateBuild::buildTemplate(const json& node, const std::string& source) {
     scopes_.push_back({source, nullptr});
     View* root = buildNode(node, scopes_.size() - 1, *holder_, 0, true);
     if (root && !node.contains("name"))
-        root->setName(fileName(source));
+        root->setName(TemplateOverrides::fileName(source));
     return root;
 }
 
-View* TemplateBuild::buildFile(const std::string& path, View& parent, size_t fromScope, int depth) {
+View* TemplateBuild::buildFile(const std::string& path, const json* use, View& parent,
+                               size_t fromScope, int depth) {
     if (std::find(inProgress_.begin(), inProgress_.end(), path) != inProgress_.end()) {
         report(fromScope, &parent, "template \"" + path + "\"", "includes itself");
         return nullptr;
@@ -132,6 +129,8 @@ View* TemplateBuild::buildFile(const std::string& path, View& parent, size_t fro
         report(fromScope, &parent, "template \"" + path + "\"", "cannot be loaded");
         return nullptr;
     }
+    if (use && use->contains("overrides"))
+        file = withOverrides(*file, path, *use, parent, fromScope);
     files_.push_back(file);
     // Every file is a scope of its own: its "/" paths start at its own root.
     scopes_.push_back({path, nullptr});
@@ -139,7 +138,7 @@ View* TemplateBuild::buildFile(const std::string& path, View& parent, size_t fro
     inProgress_.push_back(path);
     View* root = buildNode(*file, scope, parent, depth, true);
     if (root && !file->contains("name"))
-        root->setName(fileName(path));
+        root->setName(TemplateOverrides::fileName(path));
     inProgress_.pop_back();
     return root;
 }
@@ -188,16 +187,33 @@ View* TemplateBuild::buildNode(const json& node, size_t scope, View& parent, int
     return view;
 }
 
+std::shared_ptr<const json> TemplateBuild::withOverrides(const json& file, const std::string& path,
+                                                         const json& use, View& parent,
+                                                         size_t fromScope) {
+    auto changed = std::make_shared<json>(file);
+    std::string used = json(TemplateOverrides::defaultName(use)).dump();
+    used += " (template " + json(path).dump() + ")";
+    TemplateOverrides::apply(*changed, use["overrides"],
+                             [&](const std::string& what, const std::string& why) {
+                                 report(fromScope, &parent, what + " of " + used, why);
+                             });
+    return changed;
+}
+
 View* TemplateBuild::makeView(const json& node, size_t scope, View& parent, int depth) {
     auto reference = node.find("template");
-    if (reference == node.end())
+    auto overrides = node.find("overrides");
+    if (reference == node.end()) {
+        if (overrides != node.end())
+            report(scope, &parent, "overrides", "only a template use can override");
         return parent.createChild("View");
+    }
     if (!reference->is_string()) {
         report(scope, &parent, "template",
                "expected a template path, got " + JsonText::excerpt(*reference));
         return nullptr;
     }
-    return buildFile(reference->get<std::string>(), parent, scope, depth + 1);
+    return buildFile(reference->get<std::string>(), &node, parent, scope, depth + 1);
 }
 
 void TemplateBuild::applyViewFields(View& view, const json& node, size_t scope) {

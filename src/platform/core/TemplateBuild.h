@@ -51,7 +51,14 @@ class TemplateBuild {
         size_t made;
     };
 
-    View* buildFile(const std::string& path, View& parent, size_t fromScope, int depth);
+    // use: the node that uses the template there, with its overrides (none for a file
+    // built on its own).
+    View* buildFile(const std::string& path, const nlohmann::json* use, View& parent,
+                    size_t fromScope, int depth);
+    std::shared_ptr<const nlohmann::json> withOverrides(const nlohmann::json& file,
+                                                        const std::string& path,
+                                                        const nlohmann::json& use, View& parent,
+                                                        size_t fromScope);
     View* buildNode(const nlohmann::json& node, size_t scope, View& parent, int depth,
                     bool fileRoot);
     View* makeView(const nlohmann::json& node, size_t scope, View& parent, int depth);

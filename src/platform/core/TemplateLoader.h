@@ -30,9 +30,12 @@ class View;
 //       {"type": "MessageBox", "panel": "Panel", "txtTitle": "Panel/Title"}
 //     ],
 //     "children": [node, ...],    in draw order: the last one is in front
-//     "template": "GUI/Other"     build that template here instead of an empty view: this
+//     "template": "GUI/Other",    build that template here instead of an empty view: this
 //                                 node's view fields override its root's, and this node's
 //                                 components and children are added to it
+//     "overrides": {              with "template": changes to views inside it, by path
+//       "Panel/Title": {"position": [0, 40], "components": {"Text": {"text": "Hi"}}}
+//     }                           (see TemplateOverrides)
 //   }
 // Keys starting with "//" are comments, anywhere a field may stand.
 //

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/CoreFixture.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TemplateLoader.h"
@@ -293,4 +295,130 @@ TEST_F(TemplateTest, ValidateAllChecksEveryViewFileAndSkipsData) {
     EXPECT_THAT(problems[1], ::testing::HasSubstr("GUI/Dialogs/Bad"));
     EXPECT_THAT(problems[2], ::testing::HasSubstr("Scenes/Home"));
     EXPECT_THAT(TemplateLoader(engine->resources()).validateAll("GUI"), SizeIs(1));
+}
+
+namespace {
+
+// A seat with a nested badge template, used as "Seat1" with the overrides under test
+// and as an untouched "Seat2" beside it.
+class TemplateOverrideTest : public TemplateTest {
+  protected:
+    void SetUp() override {
+        TemplateTest::SetUp();
+        resources.write("GUI/Badge.json", R"({"components": [{"type": "Holder", "count": 1}],
+          "children": [{"name": "Icon", "components": [{"type": "Probe", "tag": "icon"}]}]})");
+        resources.write("GUI/Star.json", R"({"children": [{"name": "Point"}]})");
+        resources.write("GUI/Seat.json", R"({"size": [200, 100],
+          "components": [{"type": "Holder", "label": "seat", "target": "/Panel/Name"}],
+          "children": [
+            {"name": "Panel", "children": [
+              {"name": "Name", "position": [0, 10], "components": [{"type": "Probe", "tag": "name"}]},
+              {"name": "Badge", "template": "GUI/Badge"}]},
+            {"name": "Twice", "components": [{"type": "Probe"}, {"type": "Probe"}]}]})");
+    }
+
+    View* useSeat(const std::string& overrides) {
+        resources.write("GUI/Use.json", R"({"children": [
+            {"template": "GUI/Seat", "name": "Seat1", "overrides": )" +
+                                            overrides + R"(},
+            {"template": "GUI/Seat", "name": "Seat2"}]})");
+        engine->resources().clearCache();
+        View* root = instantiate("GUI/Use");
+        return root ? root->find("Seat1") : nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(TemplateOverrideTest, ChangesReachAnyViewAndComponentInsideTheTemplate) {
+    struct Case {
+        const char* what;
+        const char* overrides;
+        std::function<bool(View& seat)> holds;
+    };
+    auto tagOf = [](View& seat, const char* path) {
+        View* view = seat.find(path);
+        return view && view->getComponent<Probe>() ? view->getComponent<Probe>()->tag : "";
+    };
+    const Case cases[] = {
+        {"root field", R"({".": {"size": [300, 50]}})",
+         [](View& seat) {
+             return seat.size() == Vec2{300, 50};
+         }},
+        {"nested view field", R"({"Panel/Name": {"position": [5, 6], "active": false}})",
+         [](View& seat) {
+             View* name = seat.find("Panel/Name");
+             return name->localPosition() == Vec2{5, 6} && !name->activeSelf();
+         }},
+        {"component field", R"({"Panel/Name": {"components": {"Probe": {"tag": "renamed"}}}})",
+         [&](View& seat) { return tagOf(seat, "Panel/Name") == "renamed"; }},
+        {"behaviour field, its path read in the template",
+         R"({".": {"components": {"Holder": {"label": "mine", "target": "/Panel"}}}})",
+         [](View& seat) {
+             auto* holder = seat.getComponent<Holder>();
+             return holder->label == "mine" && holder->target.get() == seat.find("Panel");
+         }},
+        {"view inside a nested template",
+         R"({"Panel/Badge/Icon": {"components": {"Probe": {"tag": "deep"}}}})",
+         [&](View& seat) { return tagOf(seat, "Panel/Badge/Icon") == "deep"; }},
+        {"nested template's root component",
+         R"({"Panel/Badge": {"components": {"Holder": {"count": 4}}}})",
+         [](View& seat) { return seat.find("Panel/Badge")->getComponent<Holder>()->count == 4; }},
+        {"added children come last", R"({"Panel": {"children": [{"name": "Extra"}]}})",
+         [](View& seat) {
+             View* panel = seat.find("Panel");
+             return panel->childCount() == 3 && panel->child(2)->name() == "Extra";
+         }},
+        {"another template for a view", R"({"Panel/Badge": {"template": "GUI/Star"}})",
+         [](View& seat) {
+             return seat.find("Panel/Badge/Point") && !seat.find("Panel/Badge/Icon");
+         }},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        View* seat = useSeat(c.overrides);
+        ASSERT_NE(seat, nullptr) << c.what;
+        EXPECT_TRUE(c.holds(*seat)) << c.what;
+        EXPECT_EQ(errorCount(), 0) << c.what;
+        // The other use of the same template keeps the template as written.
+        View* other = seat->parent()->find("Seat2");
+        EXPECT_EQ(other->size(), (Vec2{200, 100})) << c.what;
+        EXPECT_EQ(other->find("Panel/Name")->localPosition(), (Vec2{0, 10})) << c.what;
+        EXPECT_EQ(tagOf(*other, "Panel/Name"), "name") << c.what;
+        EXPECT_EQ(tagOf(*other, "Panel/Badge/Icon"), "icon") << c.what;
+        EXPECT_EQ(other->getComponent<Holder>()->label, "seat") << c.what;
+        seat->parent()->destroy();
+        step(1);
+    }
+}
+
+TEST_F(TemplateOverrideTest, OverridesThatNameNothingAreReportedWithTheirPath) {
+    struct Case {
+        const char* overrides;
+        std::initializer_list<std::string> mentions;
+    };
+    const Case cases[] = {
+        {R"({"Panel/Nme": {"active": false}})",
+         {"GUI/Use", "\"Seat1\"", "\"Panel/Nme\"", "GUI/Seat", "no view \"Nme\" in \"Panel\""}},
+        {R"({"Panel/Badge/Nope": {"active": false}})", {"\"Nope\"", "GUI/Badge", "no view"}},
+        {R"({"Panel/Name": {"components": {"Holder": {"label": "x"}}}})",
+         {"\"Panel/Name\"", "components.Holder", "no such component"}},
+        {R"({"Twice": {"components": {"Probe": {"tag": "x"}}}})", {"\"Twice\"", "more than one"}},
+        {R"({"Panel": {"name": "Renamed"}})", {"\"Panel\"", "name", "cannot be overridden"}},
+        {R"(["Panel"])", {"overrides", "expected"}},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        View* seat = useSeat(c.overrides);
+        ASSERT_NE(seat, nullptr) << c.overrides;
+        EXPECT_TRUE(errorMentions(c.mentions)) << c.overrides;
+        EXPECT_EQ(seat->find("Panel/Name")->localPosition(), (Vec2{0, 10})) << c.overrides;
+        EXPECT_THAT(validate("GUI/Use"), SizeIs(1)) << c.overrides;
+        seat->parent()->destroy();
+        step(1);
+    }
+    log.clear();
+    resources.write("GUI/Plain.json", R"({"children": [{"name": "A", "overrides": {}}]})");
+    ASSERT_NE(instantiate("GUI/Plain"), nullptr);
+    EXPECT_TRUE(errorMentions({"GUI/Plain", "overrides", "only a template use"}));
 }
