@@ -39,8 +39,7 @@ struct Portrait {
 void drawBackground(SdfRaster& canvas, const Portrait& p) {
     const Rgba top = hex(p.backgroundTop);
     const Rgba bottom = hex(p.backgroundBottom);
-    canvas.paint(circle(kCentre, kCentre, 126),
-                 [&](float, float y, float) { return mix(top, bottom, y / kSize); });
+    canvas.paint(circle(kCentre, kCentre, 126), vertical(0, kSize, {{0, top}, {1, bottom}}));
     canvas.paint(without(circle(kCentre, kCentre, 126), circle(kCentre, kCentre, 119)),
                  hex(0xffffff, 0.28f));
     // Soft light behind the head.
@@ -74,9 +73,8 @@ void drawBackHair(SdfRaster& canvas, const Portrait& p) {
 void drawBody(SdfRaster& canvas, const Portrait& p) {
     const Rgba skin = hex(p.skin);
     const Rgba shirt = hex(p.shirt);
-    canvas.paint(ellipse(kCentre, 264, 102, 74), [&](float, float y, float) {
-        return mix(shirt, multiplied(shirt, 0.78f), (y - 190) / 70);
-    });
+    canvas.paint(ellipse(kCentre, 264, 102, 74),
+                 vertical(190, 260, {{0, shirt}, {1, multiplied(shirt, 0.78f)}}));
     canvas.paint(box(107, 148, 149, 206, 12), multiplied(skin, 0.9f));
     canvas.paint(both(box(107, 148, 149, 206, 12), ellipse(kCentre, 166, 24, 10)),
                  multiplied(skin, 0.78f));

@@ -1,8 +1,5 @@
 #include "Ink.h"
 
-#include <algorithm>
-#include <cmath>
-
 using namespace sdfart;
 
 namespace ink {
@@ -16,21 +13,11 @@ void fill(SdfRaster& canvas, const SdfPath& path, const Paint& paint) {
 }
 
 Paint vertical(Rgba top, Rgba bottom, float y0, float y1) {
-    return [=](float, float y, float) {
-        return mix(top, bottom, std::clamp((y - y0) / (y1 - y0), 0.0f, 1.0f));
-    };
+    return sdfart::vertical(y0, y1, {{0, top}, {1, bottom}});
 }
 
 Paint radial(Rgba inner, Rgba outer, float cx, float cy, float r) {
-    return elliptic(inner, outer, cx, cy, r, r);
-}
-
-Paint elliptic(Rgba inner, Rgba outer, float cx, float cy, float rx, float ry) {
-    return [=](float x, float y, float) {
-        const float dx = (x - cx) / rx;
-        const float dy = (y - cy) / ry;
-        return mix(inner, outer, std::min(1.0f, std::sqrt(dx * dx + dy * dy)));
-    };
+    return sdfart::radial(cx, cy, r, {{0, inner}, {1, outer}});
 }
 
 }  // namespace ink

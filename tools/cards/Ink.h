@@ -13,8 +13,5 @@ void fill(sdfart::SdfRaster& canvas, const sdfart::SdfPath& path, const sdfart::
 sdfart::Paint vertical(sdfart::Rgba top, sdfart::Rgba bottom, float y0, float y1);
 // A radial gradient from `inner` at the centre to `outer` at radius r (and beyond).
 sdfart::Paint radial(sdfart::Rgba inner, sdfart::Rgba outer, float cx, float cy, float r);
-// A radial gradient stretched into an ellipse.
-sdfart::Paint elliptic(sdfart::Rgba inner, sdfart::Rgba outer, float cx, float cy, float rx,
-                       float ry);
 
 }  // namespace ink
