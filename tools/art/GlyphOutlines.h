@@ -12,7 +12,7 @@ class FontFace;
 namespace sdfart {
 
 // Text as shapes: a font's glyph outlines laid out along a baseline, so words take
-// outlines, bevels and glows like any other shape.
+// outlines, bevels and glows like any other shape, or as a path to paint as a region.
 class GlyphOutlines {
   public:
     enum class Align { Left, Centre, Right };
