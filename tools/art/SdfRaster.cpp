@@ -19,6 +19,37 @@ float coverageOf(float distance, float softness) {
     return t * t * (3 - 2 * t);
 }
 
+// Blurs the values of a width x height grid by about `radius` cells. Three box passes
+// each way come close to a Gaussian.
+void blurInPlace(std::vector<float>& values, int w, int h, float radius) {
+    const int box = std::max(1, static_cast<int>(std::lround(radius / 1.7f)));
+    std::vector<float> line;
+    const auto blurLine = [&](float* start, int count, int stride) {
+        line.assign(static_cast<size_t>(count), 0);
+        for (int pass = 0; pass < 3; ++pass) {
+            for (int i = 0; i < count; ++i)
+                line[static_cast<size_t>(i)] = start[i * stride];
+            float sum = 0;
+            for (int i = -box; i <= box; ++i)
+                if (i >= 0 && i < count)
+                    sum += line[static_cast<size_t>(i)];
+            for (int i = 0; i < count; ++i) {
+                start[i * stride] = sum / static_cast<float>(2 * box + 1);
+                const int out = i - box;
+                const int in = i + box + 1;
+                if (out >= 0)
+                    sum -= line[static_cast<size_t>(out)];
+                if (in < count)
+                    sum += line[static_cast<size_t>(in)];
+            }
+        }
+    };
+    for (int y = 0; y < h; ++y)
+        blurLine(&values[static_cast<size_t>(y * w)], w, 1);
+    for (int x = 0; x < w; ++x)
+        blurLine(&values[static_cast<size_t>(x)], h, w);
+}
+
 }  // namespace
 
 SdfRaster::SdfRaster(int width, int height)
@@ -152,33 +183,7 @@ void SdfRaster::paintBlurred(const Region& region, Rgba color, float radius, Bou
     std::vector<float> coverage(static_cast<size_t>(w * h));
     for (size_t i = 0; i < coverage.size(); ++i)
         coverage[i] = mask.pixels_[i * 4 + 3];
-    // Three box passes each way come close to a Gaussian.
-    const int box = std::max(1, static_cast<int>(std::lround(radius / 1.7f)));
-    std::vector<float> line;
-    const auto blurLine = [&](float* start, int count, int stride) {
-        line.assign(static_cast<size_t>(count), 0);
-        for (int pass = 0; pass < 3; ++pass) {
-            for (int i = 0; i < count; ++i)
-                line[static_cast<size_t>(i)] = start[i * stride];
-            float sum = 0;
-            for (int i = -box; i <= box; ++i)
-                if (i >= 0 && i < count)
-                    sum += line[static_cast<size_t>(i)];
-            for (int i = 0; i < count; ++i) {
-                start[i * stride] = sum / static_cast<float>(2 * box + 1);
-                const int out = i - box;
-                const int in = i + box + 1;
-                if (out >= 0)
-                    sum -= line[static_cast<size_t>(out)];
-                if (in < count)
-                    sum += line[static_cast<size_t>(in)];
-            }
-        }
-    };
-    for (int y = 0; y < h; ++y)
-        blurLine(&coverage[static_cast<size_t>(y * w)], w, 1);
-    for (int x = 0; x < w; ++x)
-        blurLine(&coverage[static_cast<size_t>(x)], h, w);
+    blurInPlace(coverage, w, h, radius);
     const int ox = static_cast<int>(std::lround(dx));
     const int oy = static_cast<int>(std::lround(dy));
     for (int y = 0; y < h; ++y) {
