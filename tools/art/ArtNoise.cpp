@@ -30,6 +30,36 @@ float valueNoise(float x, float y, uint32_t seed) {
     return (a + (b - a) * sx) + ((c + (d - c) * sx) - (a + (b - a) * sx)) * sy;
 }
 
+namespace {
+
+float latticeValue(int x, int y, uint32_t seed) {
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+                 seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return static_cast<float>(h & 0xffffff) / 0xffffff;
+}
+
+float smoothStep(float t) {
+    return t * t * (3 - 2 * t);
+}
+
+}  // namespace
+
+float cellNoise(float x, float y, float cell, uint32_t seed) {
+    const float gx = x / cell;
+    const float gy = y / cell;
+    const int ix = static_cast<int>(std::floor(gx));
+    const int iy = static_cast<int>(std::floor(gy));
+    const float tx = smoothStep(gx - static_cast<float>(ix));
+    const float ty = smoothStep(gy - static_cast<float>(iy));
+    const float top = latticeValue(ix, iy, seed) +
+                      (latticeValue(ix + 1, iy, seed) - latticeValue(ix, iy, seed)) * tx;
+    const float bottom = latticeValue(ix, iy + 1, seed) +
+                         (latticeValue(ix + 1, iy + 1, seed) - latticeValue(ix, iy + 1, seed)) * tx;
+    return top + (bottom - top) * ty;
+}
+
 float fractalNoise(float x, float y, int octaves, uint32_t seed) {
     float sum = 0;
     float weight = 0.5f;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-// Bézier curves as the short straight steps every outline of the art kits is made of.
+// Bézier curves as the short straight steps every outline of the art kit is made of.
 class Bezier {
   public:
     static constexpr int kSteps = 16;

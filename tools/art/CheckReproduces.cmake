@@ -1,5 +1,6 @@
 # Runs an art generator into a fresh folder and fails unless every PNG it writes is,
-# byte for byte, the committed one. Used as a test:
+# byte for byte, the committed one. Every art generator's test runs it, through
+# casino_add_reproduce_test (tools/art/CMakeLists.txt):
 #   cmake -DGENERATOR=exe -DCOMMITTED=folder -DWORK=folder [-DINPUTS=sub;sub] -P CheckReproduces.cmake
 # INPUTS are subfolders of COMMITTED the generator reads (fonts) and are copied first.
 foreach(required GENERATOR COMMITTED WORK)

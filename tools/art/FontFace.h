@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-// A TrueType face read through FreeType for both art kits, laid out as unhinted glyph
-// outlines, so the outlines depend only on the font file.
+// A TrueType face read through FreeType for the glyph outlines, laid out unhinted, so the
+// outlines depend only on the font file.
 class FontFace {
   public:
     // Receives the outlines of a line of text, in pixels, y down.

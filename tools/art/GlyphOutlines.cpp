@@ -78,4 +78,25 @@ float GlyphOutlines::fittingSize(std::string_view utf8, float maxSize, float max
     return width > maxWidth ? maxSize * maxWidth / width : maxSize;
 }
 
+SdfPath GlyphOutlines::text(std::string_view utf8, float size, float x, float baseline,
+                            Align align) const {
+    if (!loaded())
+        return {};
+    if (align != Align::Left) {
+        const float w = width(utf8, size);
+        x -= align == Align::Centre ? w / 2 : w;
+    }
+    ContourSink sink;
+    face_->layOut(utf8, size, x, baseline, 0, &sink);
+    return sink.path;
+}
+
+float GlyphOutlines::width(std::string_view utf8, float size) const {
+    return face_->layOut(utf8, size, 0, 0, 0, nullptr);
+}
+
+float GlyphOutlines::capHeight(float size) const {
+    return face_->capHeight(size, size * 0.73f);
+}
+
 }  // namespace sdfart

@@ -26,6 +26,10 @@ Rgba shade(const Rgba& c, float factor) {
     return {c.r * factor, c.g * factor, c.b * factor, c.a};
 }
 
+Rgba multiplied(const Rgba& c, float factor, float alpha) {
+    return {c.r * factor, c.g * factor, c.b * factor, alpha};
+}
+
 Paint solid(Rgba color) {
     return [color](float, float, float) { return color; };
 }

@@ -19,6 +19,9 @@ Rgba mix(const Rgba& a, const Rgba& b, float t);
 Rgba withAlpha(const Rgba& c, float alpha);
 // factor above 1 lightens towards white, below 1 darkens towards black.
 Rgba shade(const Rgba& c, float factor);
+// Every colour channel times factor (above 1 they may pass 1, clamped when saved), the
+// alpha replaced: the card-table art's darker and lighter tones.
+Rgba multiplied(const Rgba& c, float factor, float alpha = 1);
 
 // What a shape is filled with at a pixel; depth is how far inside the outline the pixel
 // lies (pixels, negative just outside the anti-aliased edge).

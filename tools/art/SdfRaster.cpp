@@ -19,10 +19,45 @@ float coverageOf(float distance, float softness) {
     return t * t * (3 - 2 * t);
 }
 
+// Blurs the values of a width x height grid by about `radius` cells. Three box passes
+// each way come close to a Gaussian.
+void blurInPlace(std::vector<float>& values, int w, int h, float radius) {
+    const int box = std::max(1, static_cast<int>(std::lround(radius / 1.7f)));
+    std::vector<float> line;
+    const auto blurLine = [&](float* start, int count, int stride) {
+        line.assign(static_cast<size_t>(count), 0);
+        for (int pass = 0; pass < 3; ++pass) {
+            for (int i = 0; i < count; ++i)
+                line[static_cast<size_t>(i)] = start[i * stride];
+            float sum = 0;
+            for (int i = -box; i <= box; ++i)
+                if (i >= 0 && i < count)
+                    sum += line[static_cast<size_t>(i)];
+            for (int i = 0; i < count; ++i) {
+                start[i * stride] = sum / static_cast<float>(2 * box + 1);
+                const int out = i - box;
+                const int in = i + box + 1;
+                if (out >= 0)
+                    sum -= line[static_cast<size_t>(out)];
+                if (in < count)
+                    sum += line[static_cast<size_t>(in)];
+            }
+        }
+    };
+    for (int y = 0; y < h; ++y)
+        blurLine(&values[static_cast<size_t>(y * w)], w, 1);
+    for (int x = 0; x < w; ++x)
+        blurLine(&values[static_cast<size_t>(x)], h, w);
+}
+
 }  // namespace
 
 SdfRaster::SdfRaster(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width * height * 4), 0.f) {}
+
+Bounds SdfRaster::bounds() const {
+    return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+}
 
 template <typename PerRow>
 void SdfRaster::forRows(int top, int bottom, const PerRow& perRow) {
@@ -68,6 +103,8 @@ void SdfRaster::fill(const SdfShape& shape, const Paint& paint, float softness, 
                 if (coverage <= 0)
                     continue;
             }
+            if (regionClip_ && !regionClip_(px, py))
+                continue;
             blend(x, y, paint(px, py, -d), coverage);
         }
     });
@@ -83,6 +120,93 @@ void SdfRaster::shadow(const SdfShape& shape, float dx, float dy, float blur, fl
 
 void SdfRaster::glow(const SdfShape& shape, Rgba color, float radius, float opacity) {
     fill(shape.grown(radius * 0.5f), color, radius, opacity);
+}
+
+void SdfRaster::paint(const Region& region, Rgba color) {
+    paint(region, solid(color), bounds());
+}
+
+void SdfRaster::paint(const Region& region, const Paint& paint) {
+    this->paint(region, paint, bounds());
+}
+
+void SdfRaster::paint(const Region& region, Rgba color, Bounds within) {
+    paint(region, solid(color), within);
+}
+
+void SdfRaster::paint(const Region& region, const Paint& paint, Bounds within) {
+    const int x0 = std::max(0, static_cast<int>(std::floor(within.left)));
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(within.right)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(within.top)));
+    const int y1 = std::min(height_, static_cast<int>(std::ceil(within.bottom)));
+    if (x0 >= x1)
+        return;
+    const float samples = static_cast<float>(samples_);
+    forRows(y0, y1, [&](int y) {
+        for (int x = x0; x < x1; ++x) {
+            int inside = 0;
+            for (int sy = 0; sy < samples_; ++sy) {
+                for (int sx = 0; sx < samples_; ++sx) {
+                    const float px =
+                        static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / samples;
+                    const float py =
+                        static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / samples;
+                    if (region(px, py) && !clippedAway(px, py))
+                        ++inside;
+                }
+            }
+            if (inside > 0) {
+                const float px = static_cast<float>(x) + 0.5f;
+                const float py = static_cast<float>(y) + 0.5f;
+                blend(x, y, paint(px, py, 0), static_cast<float>(inside) / (samples * samples));
+            }
+        }
+    });
+}
+
+void SdfRaster::paintBlurred(const Region& region, Rgba color, float radius, Bounds within,
+                             float dx, float dy) {
+    const int pad = static_cast<int>(std::ceil(radius * 1.5f)) + 1;
+    const int x0 = static_cast<int>(std::floor(within.left)) - pad;
+    const int y0 = static_cast<int>(std::floor(within.top)) - pad;
+    const int w = static_cast<int>(std::ceil(within.right)) + pad - x0;
+    const int h = static_cast<int>(std::ceil(within.bottom)) + pad - y0;
+    if (w <= 0 || h <= 0)
+        return;
+    SdfRaster mask(w, h);
+    mask.setSamples(samples_);
+    mask.paint(
+        [&](float x, float y) {
+            return region(x + static_cast<float>(x0), y + static_cast<float>(y0));
+        },
+        Rgba{1, 1, 1, 1});
+    std::vector<float> coverage(static_cast<size_t>(w * h));
+    for (size_t i = 0; i < coverage.size(); ++i)
+        coverage[i] = mask.pixels_[i * 4 + 3];
+    blurInPlace(coverage, w, h, radius);
+    const int ox = static_cast<int>(std::lround(dx));
+    const int oy = static_cast<int>(std::lround(dy));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int tx = x + x0 + ox;
+            const int ty = y + y0 + oy;
+            const float c = coverage[static_cast<size_t>(y * w + x)];
+            if (c <= 0 || tx < 0 || ty < 0 || tx >= width_ || ty >= height_)
+                continue;
+            if (clippedAway(static_cast<float>(tx) + 0.5f, static_cast<float>(ty) + 0.5f))
+                continue;
+            blend(tx, ty, color, std::min(c, 1.0f));
+        }
+    }
+}
+
+void SdfRaster::clearClip() {
+    clip_.reset();
+    regionClip_ = nullptr;
+}
+
+bool SdfRaster::clippedAway(float x, float y) const {
+    return (regionClip_ && !regionClip_(x, y)) || (clip_ && clip_->distance(x, y) > 0);
 }
 
 void SdfRaster::blend(int x, int y, Rgba color, float coverage) {
@@ -160,6 +284,23 @@ void SdfRaster::draw(const SdfRaster& source, float left, float top, float width
     });
 }
 
+void SdfRaster::drawAt(const SdfRaster& source, int x, int y, float opacity) {
+    for (int sy = 0; sy < source.height_; ++sy) {
+        for (int sx = 0; sx < source.width_; ++sx) {
+            const int tx = x + sx;
+            const int ty = y + sy;
+            if (tx < 0 || ty < 0 || tx >= width_ || ty >= height_)
+                continue;
+            const float* from = &source.pixels_[static_cast<size_t>((sy * source.width_ + sx) * 4)];
+            float* to = &pixels_[static_cast<size_t>((ty * width_ + tx) * 4)];
+            const float a = from[3] * opacity;
+            for (int c = 0; c < 3; ++c)
+                to[c] = from[c] * opacity + to[c] * (1 - a);
+            to[3] = a + to[3] * (1 - a);
+        }
+    }
+}
+
 std::vector<unsigned char> SdfRaster::bytes() const {
     std::vector<unsigned char> out(pixels_.size());
     for (size_t i = 0; i < pixels_.size(); i += 4) {
@@ -174,8 +315,8 @@ std::vector<unsigned char> SdfRaster::bytes() const {
     return out;
 }
 
-bool SdfRaster::savePng(const std::filesystem::path& file) const {
-    return PngFile::write(file, width_, height_, bytes());
+bool SdfRaster::savePng(const std::filesystem::path& file, int compression) const {
+    return PngFile::write(file, width_, height_, bytes(), compression);
 }
 
 }  // namespace sdfart

@@ -5,30 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
-#include "Shapes.h"
+#include "Region.h"
+#include "SdfRaster.h"
 
 namespace {
 
-using Color = Canvas::Color;
-using namespace shapes;
+using namespace sdfart;
+using namespace sdfart::regions;
 
 constexpr int kSize = 256;
 constexpr float kCentre = kSize / 2.0f;
-
-Color hex(unsigned rgb, float alpha = 1) {
-    return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f,
-            alpha};
-}
-
-Color shade(Color c, float factor, float alpha = 1) {
-    return {c.r * factor, c.g * factor, c.b * factor, alpha};
-}
-
-Color mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
-}
 
 enum class Hair { Short, Spiky, Long, Bun, Curly, Bald, Cap, Bob, Afro, TopHat };
 
@@ -50,19 +36,18 @@ struct Portrait {
     bool lipstick = false;
 };
 
-void drawBackground(Canvas& canvas, const Portrait& p) {
-    const Color top = hex(p.backgroundTop);
-    const Color bottom = hex(p.backgroundBottom);
-    canvas.paint(circle(kCentre, kCentre, 126),
-                 [&](float, float y) { return mix(top, bottom, y / kSize); });
+void drawBackground(SdfRaster& canvas, const Portrait& p) {
+    const Rgba top = hex(p.backgroundTop);
+    const Rgba bottom = hex(p.backgroundBottom);
+    canvas.paint(circle(kCentre, kCentre, 126), vertical(0, kSize, {{0, top}, {1, bottom}}));
     canvas.paint(without(circle(kCentre, kCentre, 126), circle(kCentre, kCentre, 119)),
                  hex(0xffffff, 0.28f));
     // Soft light behind the head.
     canvas.paint(circle(kCentre, 104, 84), hex(0xffffff, 0.10f));
 }
 
-void drawBackHair(Canvas& canvas, const Portrait& p) {
-    const Color hair = hex(p.hair);
+void drawBackHair(SdfRaster& canvas, const Portrait& p) {
+    const Rgba hair = hex(p.hair);
     switch (p.style) {
         case Hair::Long:
             canvas.paint(either(box(64, 84, 192, 214, 40), ellipse(kCentre, 102, 68, 64)), hair);
@@ -76,7 +61,7 @@ void drawBackHair(Canvas& canvas, const Portrait& p) {
         case Hair::Curly:
             for (int i = 0; i < 9; ++i) {
                 const float x = 66 + i * 15.5f;
-                canvas.paint(circle(x, 168 - (i % 2) * 8, 17), shade(hair, 0.92f));
+                canvas.paint(circle(x, 168 - (i % 2) * 8, 17), multiplied(hair, 0.92f));
             }
             canvas.paint(ellipse(kCentre, 110, 72, 66), hair);
             break;
@@ -85,40 +70,40 @@ void drawBackHair(Canvas& canvas, const Portrait& p) {
     }
 }
 
-void drawBody(Canvas& canvas, const Portrait& p) {
-    const Color skin = hex(p.skin);
-    const Color shirt = hex(p.shirt);
+void drawBody(SdfRaster& canvas, const Portrait& p) {
+    const Rgba skin = hex(p.skin);
+    const Rgba shirt = hex(p.shirt);
     canvas.paint(ellipse(kCentre, 264, 102, 74),
-                 [&](float, float y) { return mix(shirt, shade(shirt, 0.78f), (y - 190) / 70); });
-    canvas.paint(box(107, 148, 149, 206, 12), shade(skin, 0.9f));
+                 vertical(190, 260, {{0, shirt}, {1, multiplied(shirt, 0.78f)}}));
+    canvas.paint(box(107, 148, 149, 206, 12), multiplied(skin, 0.9f));
     canvas.paint(both(box(107, 148, 149, 206, 12), ellipse(kCentre, 166, 24, 10)),
-                 shade(skin, 0.78f));
-    canvas.paint(triangle(103, 196, 153, 196, kCentre, 230), shade(skin, 0.9f));
+                 multiplied(skin, 0.78f));
+    canvas.paint(triangle(103, 196, 153, 196, kCentre, 230), multiplied(skin, 0.9f));
     // Collar edges.
-    canvas.paint(capsule(101, 194, kCentre, 230, 3), shade(shirt, 1.25f));
-    canvas.paint(capsule(155, 194, kCentre, 230, 3), shade(shirt, 1.25f));
+    canvas.paint(capsule(101, 194, kCentre, 230, 3), multiplied(shirt, 1.25f));
+    canvas.paint(capsule(155, 194, kCentre, 230, 3), multiplied(shirt, 1.25f));
 }
 
-void drawHead(Canvas& canvas, const Portrait& p) {
-    const Color skin = hex(p.skin);
-    canvas.paint(circle(74, 124, 11), shade(skin, 0.93f));
-    canvas.paint(circle(182, 124, 11), shade(skin, 0.93f));
+void drawHead(SdfRaster& canvas, const Portrait& p) {
+    const Rgba skin = hex(p.skin);
+    canvas.paint(circle(74, 124, 11), multiplied(skin, 0.93f));
+    canvas.paint(circle(182, 124, 11), multiplied(skin, 0.93f));
     canvas.paint(ellipse(kCentre, 116, 54, 62), skin);
     // A little shade along the jaw gives the face some depth.
     canvas.paint(without(ellipse(kCentre, 116, 54, 62), ellipse(kCentre, 110, 52, 60)),
-                 shade(skin, 0.85f, 0.6f));
+                 multiplied(skin, 0.85f, 0.6f));
 }
 
-void drawShortCap(Canvas& canvas, Color hair) {
+void drawShortCap(SdfRaster& canvas, Rgba hair) {
     canvas.paint(both(ellipse(kCentre, 100, 58, 52), above(92)), hair);
     canvas.paint(box(70, 86, 81, 120, 5), hair);
     canvas.paint(box(175, 86, 186, 120, 5), hair);
     canvas.paint(ellipse(112, 88, 36, 13), hair);
 }
 
-void drawFrontHair(Canvas& canvas, const Portrait& p) {
-    const Color hair = hex(p.hair);
-    const Color accent = hex(p.accent);
+void drawFrontHair(SdfRaster& canvas, const Portrait& p) {
+    const Rgba hair = hex(p.hair);
+    const Rgba accent = hex(p.accent);
     switch (p.style) {
         case Hair::Short:
             drawShortCap(canvas, hair);
@@ -161,9 +146,9 @@ void drawFrontHair(Canvas& canvas, const Portrait& p) {
             canvas.paint(box(70, 90, 81, 118, 5), hair);
             canvas.paint(box(175, 90, 186, 118, 5), hair);
             canvas.paint(both(ellipse(kCentre, 94, 60, 48), above(94)), accent);
-            canvas.paint(box(96, 84, 204, 98, 7), shade(accent, 0.8f));
-            canvas.paint(circle(kCentre, 48, 5), shade(accent, 0.7f));
-            canvas.paint(capsule(kCentre, 50, kCentre, 90, 1.5f), shade(accent, 0.75f));
+            canvas.paint(box(96, 84, 204, 98, 7), multiplied(accent, 0.8f));
+            canvas.paint(circle(kCentre, 48, 5), multiplied(accent, 0.7f));
+            canvas.paint(capsule(kCentre, 50, kCentre, 90, 1.5f), multiplied(accent, 0.75f));
             break;
         case Hair::Bob:
             canvas.paint(both(ellipse(kCentre, 98, 60, 50), above(96)), hair);
@@ -186,42 +171,42 @@ void drawFrontHair(Canvas& canvas, const Portrait& p) {
     }
 }
 
-void drawFace(Canvas& canvas, const Portrait& p) {
-    const Color skin = hex(p.skin);
-    const Color brow = shade(hex(p.hair), 0.8f);
+void drawFace(SdfRaster& canvas, const Portrait& p) {
+    const Rgba skin = hex(p.skin);
+    const Rgba brow = multiplied(hex(p.hair), 0.8f);
     for (float x : {106.0f, 150.0f}) {
         canvas.paint(ellipse(x, 123, 6.5f, 8.5f), hex(0x2b2833));
         canvas.paint(circle(x + 2.2f, 119.5f, 2.4f), hex(0xffffff));
         const float tilt = x < kCentre ? 1.5f : -1.5f;
         canvas.paint(capsule(x - 10, 107 + tilt, x + 10, 107 - tilt, 2.5f), brow);
     }
-    canvas.paint(ellipse(kCentre, 139, 6, 4), shade(skin, 0.82f));
+    canvas.paint(ellipse(kCentre, 139, 6, 4), multiplied(skin, 0.82f));
     canvas.paint(circle(96, 145, 10), hex(0xff7a8a, p.lipstick ? 0.35f : 0.22f));
     canvas.paint(circle(160, 145, 10), hex(0xff7a8a, p.lipstick ? 0.35f : 0.22f));
 }
 
-void drawMouth(Canvas& canvas, const Portrait& p) {
-    const Color lips = p.lipstick ? hex(0xd1405a) : hex(0xa8433f);
+void drawMouth(SdfRaster& canvas, const Portrait& p) {
+    const Rgba lips = p.lipstick ? hex(0xd1405a) : hex(0xa8433f);
     canvas.paint(both(ellipse(kCentre, 150, 16, 12), below(150)), lips);
     canvas.paint(both(both(ellipse(kCentre, 150, 13, 9), below(150)), above(154)), hex(0xffffff));
 }
 
-void drawExtras(Canvas& canvas, const Portrait& p) {
-    const Color hair = hex(p.hair);
-    const Color accent = hex(p.accent);
+void drawExtras(SdfRaster& canvas, const Portrait& p) {
+    const Rgba hair = hex(p.hair);
+    const Rgba accent = hex(p.accent);
     if (p.stubble)
-        canvas.paint(both(ellipse(kCentre, 124, 52, 56), below(136)), shade(hair, 1, 0.15f));
+        canvas.paint(both(ellipse(kCentre, 124, 52, 56), below(136)), multiplied(hair, 1, 0.15f));
     if (p.beard) {
         canvas.paint(
             without(both(ellipse(kCentre, 122, 56, 64), below(138)), ellipse(kCentre, 150, 19, 11)),
             hair);
     }
     if (p.mustache || p.beard) {
-        canvas.paint(ellipse(117, 146, 13, 5), shade(hair, 0.9f));
-        canvas.paint(ellipse(139, 146, 13, 5), shade(hair, 0.9f));
+        canvas.paint(ellipse(117, 146, 13, 5), multiplied(hair, 0.9f));
+        canvas.paint(ellipse(139, 146, 13, 5), multiplied(hair, 0.9f));
     }
     if (p.glasses) {
-        const Color frame = hex(0x3a2c26);
+        const Rgba frame = hex(0x3a2c26);
         for (float x : {106.0f, 150.0f})
             canvas.paint(without(circle(x, 123, 16), circle(x, 123, 13)), frame);
         canvas.paint(capsule(121, 121, 135, 121, 1.8f), frame);
@@ -229,7 +214,7 @@ void drawExtras(Canvas& canvas, const Portrait& p) {
         canvas.paint(capsule(166, 120, 180, 116, 1.8f), frame);
     }
     if (p.sunglasses) {
-        const Color lens = hex(0x1c1b22);
+        const Rgba lens = hex(0x1c1b22);
         canvas.paint(box(88, 112, 123, 134, 9), lens);
         canvas.paint(box(133, 112, 168, 134, 9), lens);
         canvas.paint(capsule(122, 118, 134, 118, 2.2f), lens);
@@ -243,11 +228,11 @@ void drawExtras(Canvas& canvas, const Portrait& p) {
     if (p.bowTie) {
         canvas.paint(triangle(kCentre, 210, 102, 197, 102, 223), accent);
         canvas.paint(triangle(kCentre, 210, 154, 197, 154, 223), accent);
-        canvas.paint(circle(kCentre, 210, 7), shade(accent, 0.8f));
+        canvas.paint(circle(kCentre, 210, 7), multiplied(accent, 0.8f));
     }
 }
 
-void draw(Canvas& canvas, const Portrait& p) {
+void draw(SdfRaster& canvas, const Portrait& p) {
     drawBackground(canvas, p);
     canvas.setClip(circle(kCentre, kCentre, 119));
     drawBackHair(canvas, p);
@@ -298,7 +283,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     int number = 1;
     for (const Portrait& portrait : portraits()) {
-        Canvas canvas(kSize);
+        SdfRaster canvas(kSize, kSize);
         draw(canvas, portrait);
         const auto file = folder / (std::to_string(number) + ".png");
         if (!canvas.savePng(file)) {

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "Ink.h"
-#include "Shapes.h"
+#include "Region.h"
 
-using namespace shapes;
+using namespace sdfart;
+using namespace sdfart::regions;
 
 namespace {
 
@@ -17,21 +18,21 @@ constexpr float kW = CardPainter::kWidth;
 constexpr float kH = CardPainter::kHeight;
 constexpr float kMidY = kH / 2;
 
-const Color kPaper = Color::hex(0xfffdf8);
-const Color kPaperShade = Color::hex(0xf1ece1);
-const Color kEdge = Color::hex(0xb9b2a5);
-const Color kRed = Color::hex(0xc81e2b);
-const Color kBlack = Color::hex(0x1c1d26);
-const Color kGold = Color::hex(0xe2a93b);
-const Color kGoldDark = Color::hex(0x9c6a1c);
-const Color kBlue = Color::hex(0x2a4b9c);
-const Color kSkin = Color::hex(0xf3cda6);
-const Color kInk = Color::hex(0x2a1d18);
+const Rgba kPaper = hex(0xfffdf8);
+const Rgba kPaperShade = hex(0xf1ece1);
+const Rgba kEdge = hex(0xb9b2a5);
+const Rgba kRed = hex(0xc81e2b);
+const Rgba kBlack = hex(0x1c1d26);
+const Rgba kGold = hex(0xe2a93b);
+const Rgba kGoldDark = hex(0x9c6a1c);
+const Rgba kBlue = hex(0x2a4b9c);
+const Rgba kSkin = hex(0xf3cda6);
+const Rgba kInk = hex(0x2a1d18);
 
 bool isRed(int suit) {
     return suit >= 2;
 }
-Color suitColor(int suit) {
+Rgba suitColor(int suit) {
     return isRed(suit) ? kRed : kBlack;
 }
 
@@ -43,7 +44,7 @@ std::string rankText(int rank) {
 
 // Turns a shape half a turn about the card's centre: the lower half of a court figure
 // and the lower corner index.
-Canvas::Shape turned(Canvas::Shape shape) {
+Region turned(Region shape) {
     return [shape](float x, float y) { return shape(kW - x, kH - y); };
 }
 
@@ -86,8 +87,8 @@ bool CardPainter::drawAll(const std::filesystem::path& folder) const {
     return back().savePng(folder / "-1.png");
 }
 
-Canvas CardPainter::face(int rank, int suit) const {
-    Canvas canvas(kWidth, kHeight);
+SdfRaster CardPainter::face(int rank, int suit) const {
+    SdfRaster canvas(kWidth, kHeight);
     drawBlank(canvas);
     if (rank == 1)
         drawAce(canvas, suit);
@@ -99,31 +100,31 @@ Canvas CardPainter::face(int rank, int suit) const {
     return canvas;
 }
 
-void CardPainter::drawBlank(Canvas& canvas) const {
+void CardPainter::drawBlank(SdfRaster& canvas) const {
     const auto card = box(1, 1, kW - 1, kH - 1, 12);
     canvas.paint(card, kEdge);
     canvas.paint(box(2.5f, 2.5f, kW - 2.5f, kH - 2.5f, 10.5f),
                  ink::vertical(kPaper, kPaperShade, 0, kH));
 }
 
-void CardPainter::drawCorners(Canvas& canvas, int rank, int suit) const {
-    const Color color = suitColor(suit);
-    Path corner = lettering_.centred(rankText(rank), 19, 24, 24, 28);
+void CardPainter::drawCorners(SdfRaster& canvas, int rank, int suit) const {
+    const Rgba color = suitColor(suit);
+    SdfPath corner = lettering_.centred(rankText(rank), 19, 24, 24, 28);
     corner.add(lettering_.suit(suit, 19, 50, 19));
     ink::fill(canvas, corner, color);
     ink::fill(canvas, corner.transformed(-1, kW, kH), color);
 }
 
-void CardPainter::drawPips(Canvas& canvas, int rank, int suit) const {
+void CardPainter::drawPips(SdfRaster& canvas, int rank, int suit) const {
     constexpr float kColumn = 23;
     constexpr float kTop = 38;
     constexpr float kBottom = kH - 38;
     constexpr float kPip = 27;
-    const Color color = suitColor(suit);
+    const Rgba color = suitColor(suit);
     for (const auto& [column, row] : pipLayout(rank)) {
         const float cx = kW / 2 + column * kColumn;
         const float cy = kTop + row * (kBottom - kTop);
-        Path pip = lettering_.suit(suit, cx, cy, kPip);
+        SdfPath pip = lettering_.suit(suit, cx, cy, kPip);
         // Pips below the middle stand on their heads, as on printed cards.
         if (cy > kMidY + 1)
             pip = pip.flippedY(cy);
@@ -131,54 +132,55 @@ void CardPainter::drawPips(Canvas& canvas, int rank, int suit) const {
     }
 }
 
-void CardPainter::drawAce(Canvas& canvas, int suit) const {
-    const Color color = suitColor(suit);
+void CardPainter::drawAce(SdfRaster& canvas, int suit) const {
+    const Rgba color = suitColor(suit);
     const float cx = kW / 2;
     if (suit == 0) {
         // The ace of spades carries the house's medallion.
         canvas.paint(ring(cx, kMidY, 46, 44), kGold);
-        canvas.paint(ring(cx, kMidY, 41, 40), kGoldDark.withAlpha(0.6f));
+        canvas.paint(ring(cx, kMidY, 41, 40), withAlpha(kGoldDark, 0.6f));
         for (int i = 0; i < 12; ++i)
             canvas.paint(rotated(circle(cx, kMidY - 45, 2.6f), cx, kMidY, i * 0.5236f), kGold);
     }
     const float height = suit == 0 ? 58 : 66;
-    Path pip = lettering_.suit(suit, cx, kMidY, height);
-    canvas.paintBlurred(pip.shape(), color.shaded(0.5f, 0.35f), 3, pip.bounds(), 0, 2);
-    ink::fill(canvas, pip,
-              ink::vertical(color.shaded(1.25f), color.shaded(0.85f), kMidY - 33, kMidY + 33));
+    SdfPath pip = lettering_.suit(suit, cx, kMidY, height);
+    canvas.paintBlurred(pip.region(), multiplied(color, 0.5f, 0.35f), 3, pip.bounds(), 0, 2);
+    ink::fill(
+        canvas, pip,
+        ink::vertical(multiplied(color, 1.25f), multiplied(color, 0.85f), kMidY - 33, kMidY + 33));
 }
 
-void CardPainter::drawCourt(Canvas& canvas, int rank, int suit) const {
-    const Color color = suitColor(suit);
+void CardPainter::drawCourt(SdfRaster& canvas, int rank, int suit) const {
+    const Rgba color = suitColor(suit);
     constexpr float kLeft = 33, kTop = 22, kRight = kW - 33, kBottom = kH - 22;
     canvas.paint(box(kLeft, kTop, kRight, kBottom, 4), color);
     const auto inside = box(kLeft + 2, kTop + 2, kRight - 2, kBottom - 2, 3);
-    canvas.paint(inside, ink::vertical(Color::hex(0xfcf1d6), Color::hex(0xf3e2b8), kTop, kMidY));
+    canvas.paint(inside, ink::vertical(hex(0xfcf1d6), hex(0xf3e2b8), kTop, kMidY));
     drawFigureHalf(canvas, rank, suit, false);
     drawFigureHalf(canvas, rank, suit, true);
     canvas.paint(frame(kLeft + 3.5f, kTop + 3.5f, kRight - 3.5f, kBottom - 3.5f, 2, 1), kGold);
     canvas.paint(box(kLeft + 2, kMidY - 0.8f, kRight - 2, kMidY + 0.8f), kGoldDark);
 }
 
-void CardPainter::drawFigureHalf(Canvas& canvas, int rank, int suit, bool upsideDown) const {
-    const auto place = [upsideDown](Canvas::Shape shape) {
+void CardPainter::drawFigureHalf(SdfRaster& canvas, int rank, int suit, bool upsideDown) const {
+    const auto place = [upsideDown](Region shape) {
         return upsideDown ? turned(std::move(shape)) : shape;
     };
     // The figure sits a little low so that the crown clears the frame.
     constexpr float kDrop = 7;
-    const auto put = [&](Canvas::Shape shape, Color color) {
+    const auto put = [&](Region shape, Rgba color) {
         canvas.paint(place(moved(std::move(shape), 0, kDrop)), color, {33, 22, kW - 33, kH - 22});
     };
     canvas.setClip(place(both(box(35, 24, kW - 35, kMidY), above(kMidY))));
 
     const bool red = isRed(suit);
-    const Color robe = (rank == 12) == red ? kBlue : kRed;
-    const Color trim = (rank == 12) == red ? kRed : kBlue;
+    const Rgba robe = (rank == 12) == red ? kBlue : kRed;
+    const Rgba trim = (rank == 12) == red ? kRed : kBlue;
     // Every court figure has its own hair, by rank (jack, queen, king) and suit.
     static constexpr unsigned kHair[3][4] = {{0x4a2c17, 0xd9a040, 0x9a4a1c, 0x2a2220},
                                              {0xe0a638, 0x5a3418, 0x2a2220, 0xa8481e},
                                              {0xd9d4c8, 0x4a2c17, 0xb8602a, 0x7a4a22}};
-    const Color hair = Color::hex(kHair[rank - 11][suit]);
+    const Rgba hair = hex(kHair[rank - 11][suit]);
     const float cx = kW / 2;
 
     // Robe and shoulders.
@@ -188,13 +190,13 @@ void CardPainter::drawFigureHalf(Canvas& canvas, int rank, int suit, bool upside
     put(box(cx - 7, 70, cx + 7, kMidY), trim);
     put(box(cx - 1.6f, 70, cx + 1.6f, kMidY), kGold);
     for (int i = 0; i < 3; ++i)
-        put(circle(cx, 76 + i * 8, 1.8f), Color::hex(0xfff3c4));
+        put(circle(cx, 76 + i * 8, 1.8f), hex(0xfff3c4));
     for (const float side : {-1.0f, 1.0f}) {
-        Path pip = lettering_.suit(suit, cx + side * 22, 86, 9);
-        put(pip.shape(), Color::hex(0xfff3c4, 0.9f));
+        SdfPath pip = lettering_.suit(suit, cx + side * 22, 86, 9);
+        put(pip.region(), hex(0xfff3c4, 0.9f));
     }
     // Ermine collar.
-    put(ellipse(cx, 69, 17, 5.5f), Color::hex(0xfbfaf6));
+    put(ellipse(cx, 69, 17, 5.5f), hex(0xfbfaf6));
     for (int i = -2; i <= 2; ++i)
         put(circle(cx + i * 6, 69.5f, 0.9f), kInk);
 
@@ -204,54 +206,55 @@ void CardPainter::drawFigureHalf(Canvas& canvas, int rank, int suit, bool upside
         put(box(cx - 16, 46, cx - 9, 72, 3.5f), hair);
         put(box(cx + 9, 46, cx + 16, 72, 3.5f), hair);
     }
-    put(box(cx - 5, 56, cx + 5, 68, 2), kSkin.shaded(0.88f));
+    put(box(cx - 5, 56, cx + 5, 68, 2), multiplied(kSkin, 0.88f));
     put(ellipse(cx, 49, 11.5f, 13.5f), kSkin);
-    put(without(ellipse(cx, 49, 11.5f, 13.5f), ellipse(cx, 47.5f, 11, 13)), kSkin.shaded(0.85f));
+    put(without(ellipse(cx, 49, 11.5f, 13.5f), ellipse(cx, 47.5f, 11, 13)),
+        multiplied(kSkin, 0.85f));
     // Face.
     put(circle(cx - 4.2f, 48, 1.5f), kInk);
     put(circle(cx + 4.2f, 48, 1.5f), kInk);
-    put(capsule(cx - 6.5f, 44.2f, cx - 2.2f, 44.8f, 0.7f), hair.shaded(0.7f));
-    put(capsule(cx + 2.2f, 44.8f, cx + 6.5f, 44.2f, 0.7f), hair.shaded(0.7f));
-    put(capsule(cx, 49, cx + 0.8f, 53, 0.8f), kSkin.shaded(0.78f));
-    put(circle(cx - 6.5f, 53, 2.2f), Color::hex(0xf08a7a, 0.35f));
-    put(circle(cx + 6.5f, 53, 2.2f), Color::hex(0xf08a7a, 0.35f));
+    put(capsule(cx - 6.5f, 44.2f, cx - 2.2f, 44.8f, 0.7f), multiplied(hair, 0.7f));
+    put(capsule(cx + 2.2f, 44.8f, cx + 6.5f, 44.2f, 0.7f), multiplied(hair, 0.7f));
+    put(capsule(cx, 49, cx + 0.8f, 53, 0.8f), multiplied(kSkin, 0.78f));
+    put(circle(cx - 6.5f, 53, 2.2f), hex(0xf08a7a, 0.35f));
+    put(circle(cx + 6.5f, 53, 2.2f), hex(0xf08a7a, 0.35f));
 
     if (rank == 13) {
         // The king: full beard, moustache, a tall crown and a sword.
         put(both(without(ellipse(cx, 54, 12.5f, 12), ellipse(cx, 48, 10.5f, 9)), below(50)), hair);
-        put(ellipse(cx - 3.4f, 55, 3.8f, 1.6f), hair.shaded(0.85f));
-        put(ellipse(cx + 3.4f, 55, 3.8f, 1.6f), hair.shaded(0.85f));
-        put(capsule(cx - 1.8f, 58.4f, cx + 1.8f, 58.4f, 0.8f), Color::hex(0x9c2a2a));
+        put(ellipse(cx - 3.4f, 55, 3.8f, 1.6f), multiplied(hair, 0.85f));
+        put(ellipse(cx + 3.4f, 55, 3.8f, 1.6f), multiplied(hair, 0.85f));
+        put(capsule(cx - 1.8f, 58.4f, cx + 1.8f, 58.4f, 0.8f), hex(0x9c2a2a));
         put(box(cx - 12, 33, cx + 12, 39.5f, 1.5f), kGold);
         put(triangle(cx - 12, 34, cx - 8, 21, cx - 3, 34), kGold);
         put(triangle(cx - 5, 34, cx, 18, cx + 5, 34), kGold);
         put(triangle(cx + 3, 34, cx + 8, 21, cx + 12, 34), kGold);
         for (const float x : {cx - 8, cx, cx + 8})
-            put(circle(x, x == cx ? 18 : 21, 2), Color::hex(0xfff0b0));
+            put(circle(x, x == cx ? 18 : 21, 2), hex(0xfff0b0));
         put(box(cx - 12, 37.5f, cx + 12, 39.5f), kGoldDark);
         put(circle(cx, 36, 2), trim);
-        put(circle(cx - 7, 36.2f, 1.5f), Color::hex(0x2f9a58));
-        put(circle(cx + 7, 36.2f, 1.5f), Color::hex(0x2f9a58));
+        put(circle(cx - 7, 36.2f, 1.5f), hex(0x2f9a58));
+        put(circle(cx + 7, 36.2f, 1.5f), hex(0x2f9a58));
         if (suit == 0 || suit == 3) {
             // A sword.
-            put(capsule(cx + 26, 26, cx + 26, 88, 1.9f), Color::hex(0xd9dde6));
-            put(capsule(cx + 26.6f, 27, cx + 26.6f, 88, 0.6f), Color::hex(0x9aa0ad));
+            put(capsule(cx + 26, 26, cx + 26, 88, 1.9f), hex(0xd9dde6));
+            put(capsule(cx + 26.6f, 27, cx + 26.6f, 88, 0.6f), hex(0x9aa0ad));
             put(capsule(cx + 19, 66, cx + 33, 66, 2.2f), kGold);
         } else if (suit == 1) {
             // A sceptre crowned with an orb.
             put(capsule(cx + 26, 34, cx + 26, 92, 1.8f), kGold);
             put(circle(cx + 26, 30, 5), kGold);
-            put(circle(cx + 24.6f, 28.6f, 1.6f), Color::hex(0xfff0b0));
+            put(circle(cx + 24.6f, 28.6f, 1.6f), hex(0xfff0b0));
             put(capsule(cx + 26, 20, cx + 26, 25, 1), kGold);
             put(capsule(cx + 23.5f, 22, cx + 28.5f, 22, 1), kGold);
         } else {
             // A battle axe.
-            put(capsule(cx + 26, 26, cx + 26, 92, 1.6f), Color::hex(0x7a4a22));
-            Path blade;
+            put(capsule(cx + 26, 26, cx + 26, 92, 1.6f), hex(0x7a4a22));
+            SdfPath blade;
             blade.moveTo(cx + 27, 30)
                 .quadTo(cx + 40, 27, cx + 38, 44)
                 .quadTo(cx + 32, 40, cx + 27, 44);
-            put(blade.shape(), Color::hex(0xd9dde6));
+            put(blade.region(), hex(0xd9dde6));
         }
         put(circle(cx + 26, 72, 4), kSkin);
     } else if (rank == 12) {
@@ -262,15 +265,15 @@ void CardPainter::drawFigureHalf(Canvas& canvas, int rank, int suit, bool upside
         put(circle(cx, 29, 3.4f), kGold);
         put(circle(cx + 8, 32.5f, 2.6f), kGold);
         put(circle(cx, 29, 1.6f), trim);
-        put(circle(cx - 8, 32.5f, 1.1f), Color::hex(0xfff0b0));
-        put(circle(cx + 8, 32.5f, 1.1f), Color::hex(0xfff0b0));
-        put(ellipse(cx, 56.5f, 2.8f, 1.3f), Color::hex(0xc8283a));
+        put(circle(cx - 8, 32.5f, 1.1f), hex(0xfff0b0));
+        put(circle(cx + 8, 32.5f, 1.1f), hex(0xfff0b0));
+        put(ellipse(cx, 56.5f, 2.8f, 1.3f), hex(0xc8283a));
         put(circle(cx - 11.5f, 54, 1.6f), kGold);
         put(circle(cx + 11.5f, 54, 1.6f), kGold);
         if (suit == 1 || suit == 3) {
             // A rose.
-            put(capsule(cx - 25, 62, cx - 21, 90, 1.1f), Color::hex(0x2f8a4a));
-            put(ellipse(cx - 21, 76, 4, 1.8f), Color::hex(0x2f8a4a));
+            put(capsule(cx - 25, 62, cx - 21, 90, 1.1f), hex(0x2f8a4a));
+            put(ellipse(cx - 21, 76, 4, 1.8f), hex(0x2f8a4a));
             for (int i = 0; i < 5; ++i)
                 put(rotated(circle(cx - 25, 56.5f, 2.8f), cx - 25, 60, i * 1.2566f), trim);
             put(circle(cx - 25, 60, 2), kGold);
@@ -288,40 +291,40 @@ void CardPainter::drawFigureHalf(Canvas& canvas, int rank, int suit, bool upside
         put(both(ellipse(cx, 45, 12.5f, 10), above(44)), hair);
         put(box(cx - 12.5f, 40, cx - 9.5f, 52, 1.5f), hair);
         put(box(cx + 9.5f, 40, cx + 12.5f, 52, 1.5f), hair);
-        put(capsule(cx - 3.5f, 55.8f, cx + 3.5f, 55.8f, 0.9f), hair.shaded(0.8f));
-        put(capsule(cx - 1.5f, 58.6f, cx + 1.5f, 58.6f, 0.7f), Color::hex(0x9c2a2a));
+        put(capsule(cx - 3.5f, 55.8f, cx + 3.5f, 55.8f, 0.9f), multiplied(hair, 0.8f));
+        put(capsule(cx - 1.5f, 58.6f, cx + 1.5f, 58.6f, 0.7f), hex(0x9c2a2a));
         put(ellipse(cx - 2, 33, 17, 6.5f), robe);
         put(box(cx - 12, 34.5f, cx + 12, 38.5f, 1), kGold);
-        put(capsule(cx + 9, 32, cx + 22, 20, 2.6f), Color::hex(0xfbfaf6));
+        put(capsule(cx + 9, 32, cx + 22, 20, 2.6f), hex(0xfbfaf6));
         put(capsule(cx + 10, 31, cx + 21, 21, 0.7f), trim);
         if (suit == 0 || suit == 1) {
             // A halberd.
-            put(capsule(cx - 26, 24, cx - 26, 96, 1.5f), Color::hex(0x7a4a22));
-            put(triangle(cx - 26, 26, cx - 17, 32, cx - 26, 40), Color::hex(0xd9dde6));
-            put(triangle(cx - 26, 18, cx - 23.5f, 26, cx - 28.5f, 26), Color::hex(0xd9dde6));
+            put(capsule(cx - 26, 24, cx - 26, 96, 1.5f), hex(0x7a4a22));
+            put(triangle(cx - 26, 26, cx - 17, 32, cx - 26, 40), hex(0xd9dde6));
+            put(triangle(cx - 26, 18, cx - 23.5f, 26, cx - 28.5f, 26), hex(0xd9dde6));
         } else {
             // A hunting horn on a cord.
-            Path horn;
+            SdfPath horn;
             horn.moveTo(cx - 32, 60).quadTo(cx - 30, 44, cx - 18, 40).lineTo(cx - 16, 44);
             horn.quadTo(cx - 25, 48, cx - 26, 62);
-            put(horn.shape(), kGold);
+            put(horn.region(), kGold);
             put(ellipse(cx - 29, 62, 5, 2.4f), kGoldDark);
             put(capsule(cx - 16, 42, cx - 13, 41, 1.6f), kGoldDark);
         }
         put(circle(cx - 26, 70, 3.8f), kSkin);
     }
     // The suit in the figure's corner.
-    Path mark = lettering_.suit(suit, 43, 25, 12);
-    put(mark.shape(), suitColor(suit));
+    SdfPath mark = lettering_.suit(suit, 43, 25, 12);
+    put(mark.region(), suitColor(suit));
     canvas.clearClip();
 }
 
-Canvas CardPainter::back() const {
-    Canvas canvas(kWidth, kHeight);
-    const Color deep = Color::hex(0x8e1622);
-    const Color light = Color::hex(0xc42a36);
+SdfRaster CardPainter::back() const {
+    SdfRaster canvas(kWidth, kHeight);
+    const Rgba deep = hex(0x8e1622);
+    const Rgba light = hex(0xc42a36);
     canvas.paint(box(1, 1, kW - 1, kH - 1, 12), kEdge);
-    canvas.paint(box(2.5f, 2.5f, kW - 2.5f, kH - 2.5f, 10.5f), Color::hex(0xfbf8f1));
+    canvas.paint(box(2.5f, 2.5f, kW - 2.5f, kH - 2.5f, 10.5f), hex(0xfbf8f1));
     const auto field = box(9, 9, kW - 9, kH - 9, 6);
     canvas.paint(field, ink::radial(light, deep, kW / 2, kMidY, 110));
     // A fine diamond lattice.
@@ -332,32 +335,33 @@ Canvas CardPainter::back() const {
             const float v = std::fmod(x - y + 400, 14.0f);
             return u < 1.1f || v < 1.1f;
         },
-        Color::hex(0xffd2a0, 0.28f));
+        hex(0xffd2a0, 0.28f));
     canvas.paint(
         [](float x, float y) {
             const float u = std::fmod(x + y + 407, 14.0f);
             const float v = std::fmod(x - y + 407, 14.0f);
             return u < 1.6f && v < 1.6f;
         },
-        Color::hex(0xffe6b0, 0.55f));
+        hex(0xffe6b0, 0.55f));
     canvas.clearClip();
     canvas.paint(frame(9, 9, kW - 9, kH - 9, 6, 2), kGold);
-    canvas.paint(frame(13, 13, kW - 13, kH - 13, 4, 1), Color::hex(0xf4c86a, 0.8f));
+    canvas.paint(frame(13, 13, kW - 13, kH - 13, 4, 1), hex(0xf4c86a, 0.8f));
     // Medallion.
     const float cx = kW / 2;
-    canvas.paintBlurred(ellipse(cx, kMidY, 34, 44), Color::hex(0x300408, 0.6f), 4,
+    canvas.paintBlurred(ellipse(cx, kMidY, 34, 44), hex(0x300408, 0.6f), 4,
                         {cx - 34, kMidY - 44, cx + 34, kMidY + 44}, 0, 2);
     canvas.paint(ellipse(cx, kMidY, 34, 44),
-                 ink::vertical(kGold.shaded(1.15f), kGoldDark, kMidY - 44, kMidY + 44));
+                 ink::vertical(multiplied(kGold, 1.15f), kGoldDark, kMidY - 44, kMidY + 44));
     canvas.paint(ellipse(cx, kMidY, 29.5f, 39.5f),
-                 ink::radial(light.shaded(1.1f), deep, cx, kMidY - 10, 44));
+                 ink::radial(multiplied(light, 1.1f), deep, cx, kMidY - 10, 44));
     canvas.paint(without(ellipse(cx, kMidY, 26, 36), ellipse(cx, kMidY, 25, 35)),
-                 Color::hex(0xf4c86a, 0.8f));
+                 hex(0xf4c86a, 0.8f));
     for (int i = 0; i < 4; ++i) {
         const float angle = i * 1.5708f;
-        Path pip = lettering_.suit(i, cx + std::sin(angle) * 14, kMidY - std::cos(angle) * 20, 13);
-        ink::fill(canvas, pip, kGold.shaded(1.2f));
+        SdfPath pip =
+            lettering_.suit(i, cx + std::sin(angle) * 14, kMidY - std::cos(angle) * 20, 13);
+        ink::fill(canvas, pip, multiplied(kGold, 1.2f));
     }
-    ink::fill(canvas, lettering_.suit(0, cx, kMidY, 20), Color::hex(0xfff1c9));
+    ink::fill(canvas, lettering_.suit(0, cx, kMidY, 20), hex(0xfff1c9));
     return canvas;
 }

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "Canvas.h"
 #include "Lettering.h"
+#include "SdfRaster.h"
 
 // The 52 card faces (named by card id, rank major, suit minor) and the back ("-1").
 class CardPainter {
@@ -15,16 +15,16 @@ class CardPainter {
 
     bool drawAll(const std::filesystem::path& folder) const;
     // Rank 1 (ace) .. 13 (king), suit 0 spades, 1 clubs, 2 diamonds, 3 hearts.
-    Canvas face(int rank, int suit) const;
-    Canvas back() const;
+    sdfart::SdfRaster face(int rank, int suit) const;
+    sdfart::SdfRaster back() const;
 
   private:
-    void drawBlank(Canvas& canvas) const;
-    void drawCorners(Canvas& canvas, int rank, int suit) const;
-    void drawPips(Canvas& canvas, int rank, int suit) const;
-    void drawAce(Canvas& canvas, int suit) const;
-    void drawCourt(Canvas& canvas, int rank, int suit) const;
-    void drawFigureHalf(Canvas& canvas, int rank, int suit, bool upsideDown) const;
+    void drawBlank(sdfart::SdfRaster& canvas) const;
+    void drawCorners(sdfart::SdfRaster& canvas, int rank, int suit) const;
+    void drawPips(sdfart::SdfRaster& canvas, int rank, int suit) const;
+    void drawAce(sdfart::SdfRaster& canvas, int suit) const;
+    void drawCourt(sdfart::SdfRaster& canvas, int rank, int suit) const;
+    void drawFigureHalf(sdfart::SdfRaster& canvas, int rank, int suit, bool upsideDown) const;
 
     const Lettering& lettering_;
 };

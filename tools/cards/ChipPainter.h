@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "Canvas.h"
+#include "SdfRaster.h"
 
 // Casino chips in six colours (small to large value) and a small mixed stack.
 class ChipPainter {
@@ -13,11 +13,11 @@ class ChipPainter {
 
     bool drawAll(const std::filesystem::path& folder) const;
     // Colour 0 (smallest value) .. 5 (largest), `size` pixels wide.
-    Canvas chip(int colour, int size = kChipSize) const;
-    Canvas stack() const;
+    sdfart::SdfRaster chip(int colour, int size = kChipSize) const;
+    sdfart::SdfRaster stack() const;
     // The body colour of a chip.
-    static Color colour(int colour);
+    static sdfart::Rgba colour(int colour);
 
   private:
-    void drawStackedChip(Canvas& canvas, float cx, float cy, int colour) const;
+    void drawStackedChip(sdfart::SdfRaster& canvas, float cx, float cy, int colour) const;
 };

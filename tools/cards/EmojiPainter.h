@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "Canvas.h"
 #include "Lettering.h"
+#include "SdfRaster.h"
 
 // The chat emoji: faces and gestures, named "1" to "20".
 class EmojiPainter {
@@ -15,13 +15,13 @@ class EmojiPainter {
 
     bool drawAll(const std::filesystem::path& folder) const;
     // Emoji 1 .. 20.
-    Canvas emoji(int number) const;
+    sdfart::SdfRaster emoji(int number) const;
 
   private:
-    void drawFace(Canvas& canvas, Color top, Color bottom) const;
-    void drawThumb(Canvas& canvas, bool up) const;
-    void drawHeart(Canvas& canvas) const;
-    void drawFire(Canvas& canvas) const;
+    void drawFace(sdfart::SdfRaster& canvas, sdfart::Rgba top, sdfart::Rgba bottom) const;
+    void drawThumb(sdfart::SdfRaster& canvas, bool up) const;
+    void drawHeart(sdfart::SdfRaster& canvas) const;
+    void drawFire(sdfart::SdfRaster& canvas) const;
 
     const Lettering& lettering_;
 };

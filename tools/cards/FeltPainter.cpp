@@ -5,11 +5,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "ArtNoise.h"
 #include "ChipPainter.h"
 #include "Ink.h"
-#include "Shapes.h"
+#include "Region.h"
 
-using namespace shapes;
+using namespace sdfart;
+using namespace sdfart::regions;
 
 namespace {
 
@@ -17,18 +19,18 @@ constexpr float kW = FeltPainter::kWidth;
 constexpr float kH = FeltPainter::kHeight;
 constexpr float kPi = std::numbers::pi_v<float>;
 
-const Color kGold = Color::hex(0xe1b457);
-const Color kGoldDark = Color::hex(0x7d5419);
+const Rgba kGold = hex(0xe1b457);
+const Rgba kGoldDark = hex(0x7d5419);
 
-Canvas::Shape everywhere() {
+Region everywhere() {
     return [](float, float) { return true; };
 }
 
-Canvas::Shape insideOutline(FeltPainter::Outline outline, float inset) {
+Region insideOutline(FeltPainter::Outline outline, float inset) {
     return [outline, inset](float x, float y) { return outline(x, y) <= -inset; };
 }
 
-Canvas::Shape outlineBand(FeltPainter::Outline outline, float from, float to) {
+Region outlineBand(FeltPainter::Outline outline, float from, float to) {
     return [outline, from, to](float x, float y) {
         const float d = -outline(x, y);
         return d >= from && d <= to;
@@ -72,17 +74,17 @@ bool FeltPainter::drawAll(const std::filesystem::path& folder) const {
            baccarat().savePng(folder / "baccarat_felt.png", kCompression);
 }
 
-Canvas FeltPainter::blank() {
-    Canvas canvas(kWidth, kHeight);
+SdfRaster FeltPainter::blank() {
+    SdfRaster canvas(kWidth, kHeight);
     // Edges this large are smooth enough with 2 x 2 samples a pixel.
     canvas.setSamples(2);
     return canvas;
 }
 
-void FeltPainter::drawRoom(Canvas& canvas) const {
-    const Color warm = Color::hex(0x3a261b);
-    const Color dark = Color::hex(0x080606);
-    canvas.paint(everywhere(), [=](float x, float y) {
+void FeltPainter::drawRoom(SdfRaster& canvas) const {
+    const Rgba warm = hex(0x3a261b);
+    const Rgba dark = hex(0x080606);
+    canvas.paint(everywhere(), [=](float x, float y, float) {
         const float dx = (x - kW / 2) / (kW * 0.62f);
         const float dy = (y - kH * 0.42f) / (kH * 0.75f);
         const float t = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
@@ -90,26 +92,26 @@ void FeltPainter::drawRoom(Canvas& canvas) const {
         const float u = std::fabs(std::fmod(x + y + 9000, 120.0f) - 60) / 60;
         const float v = std::fabs(std::fmod(x - y + 9000, 120.0f) - 60) / 60;
         const float pattern = (u * v > 0.55f || std::fabs(u - v) < 0.05f) ? 1.06f : 1.0f;
-        return Color::mix(warm, dark, t * t * 0.9f + 0.1f).shaded(pattern);
+        return multiplied(mix(warm, dark, t * t * 0.9f + 0.1f), pattern);
     });
 }
 
-void FeltPainter::drawTable(Canvas& canvas, const Outline& outline, float railWidth,
+void FeltPainter::drawTable(SdfRaster& canvas, const Outline& outline, float railWidth,
                             const Cloth& cloth, float lightX, float lightY) const {
-    const Rect all = canvas.bounds();
-    canvas.paintBlurred(insideOutline(outline, 0), Color::hex(0x000000, 0.75f), 40, all, 0, 36);
+    const Bounds all = canvas.bounds();
+    canvas.paintBlurred(insideOutline(outline, 0), hex(0x000000, 0.75f), 40, all, 0, 36);
 
     // The padded leather rail: rounder in the middle of its width, lit from above.
-    const Color leather = Color::hex(0x2a1810);
-    canvas.paint(outlineBand(outline, 0, railWidth), [=](float x, float y) {
+    const Rgba leather = hex(0x2a1810);
+    canvas.paint(outlineBand(outline, 0, railWidth), [=](float x, float y, float) {
         const float t = std::clamp(-outline(x, y) / railWidth, 0.0f, 1.0f);
         const float ny = outline(x, y + 2) - outline(x, y - 2);
         const float lit = std::clamp(-ny / 4, -1.0f, 1.0f);
         const float round = std::sin(kPi * t);
-        const float grain = 0.94f + 0.08f * ink::noise(x, y, 5, 3);
+        const float grain = 0.94f + 0.08f * cellNoise(x, y, 5, 3);
         const float gleam = std::exp(-std::pow((t - 0.38f) / 0.13f, 2)) * (0.55f + 0.45f * lit);
-        Color c = leather.shaded((0.45f + 0.75f * round) * grain);
-        return Color::mix(c, Color::hex(0xb08a6a), std::max(0.0f, gleam) * 0.35f);
+        Rgba c = multiplied(leather, (0.45f + 0.75f * round) * grain);
+        return mix(c, hex(0xb08a6a), std::max(0.0f, gleam) * 0.35f);
     });
     // Stitching along the rail.
     canvas.paint(
@@ -119,87 +121,86 @@ void FeltPainter::drawTable(Canvas& canvas, const Outline& outline, float railWi
                 return false;
             return std::fmod(std::fabs(x * 0.7f + y * 0.7f), 22.0f) < 12;
         },
-        Color::hex(0x8a6a4e, 0.5f));
+        hex(0x8a6a4e, 0.5f));
     // Gold trim between rail and cloth.
-    canvas.paint(outlineBand(outline, railWidth, railWidth + 9), [=](float x, float y) {
+    canvas.paint(outlineBand(outline, railWidth, railWidth + 9), [=](float x, float y, float) {
         const float t = (-outline(x, y) - railWidth) / 9;
-        return Color::mix(kGold.shaded(1.15f), kGoldDark, std::fabs(t - 0.3f) * 1.4f);
+        return mix(multiplied(kGold, 1.15f), kGoldDark, std::fabs(t - 0.3f) * 1.4f);
     });
-    canvas.paint(outlineBand(outline, railWidth + 9, railWidth + 12), Color::hex(0x000000, 0.5f));
+    canvas.paint(outlineBand(outline, railWidth + 9, railWidth + 12), hex(0x000000, 0.5f));
 
     // The cloth, brighter under the lamp, with a woven grain.
-    canvas.paint(insideOutline(outline, railWidth + 12), [=](float x, float y) {
+    canvas.paint(insideOutline(outline, railWidth + 12), [=](float x, float y, float) {
         const float dx = (x - lightX) / 1150;
         const float dy = (y - lightY) / 620;
         const float t = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
         const float weave =
-            0.95f + 0.06f * ink::noise(x, y, 2.2f, 7) + 0.04f * ink::noise(x, y, 40, 11);
+            0.95f + 0.06f * cellNoise(x, y, 2.2f, 7) + 0.04f * cellNoise(x, y, 40, 11);
         const float shadow = std::clamp((-outline(x, y) - railWidth - 12) / 70, 0.0f, 1.0f);
-        return Color::mix(cloth.centre, cloth.edge, t * t).shaded(weave * (0.7f + 0.3f * shadow));
+        return multiplied(mix(cloth.centre, cloth.edge, t * t), weave * (0.7f + 0.3f * shadow));
     });
 }
 
-Canvas FeltPainter::poker() const {
-    Canvas canvas = blank();
+SdfRaster FeltPainter::poker() const {
+    SdfRaster canvas = blank();
     drawRoom(canvas);
     const float cx = kW / 2, cy = 700;
     const Outline outline = roundedBox(cx, cy, 1100, 540, 520);
-    drawTable(canvas, outline, 96, {Color::hex(0x1f8a52), Color::hex(0x0a3f25)}, cx, cy - 40);
+    drawTable(canvas, outline, 96, {hex(0x1f8a52), hex(0x0a3f25)}, cx, cy - 40);
     // A thin printed line inside the cloth, and the house's faint mark under the board.
-    const Color print = Color::hex(0xd6f0d8, 0.16f);
+    const Rgba print = hex(0xd6f0d8, 0.16f);
     canvas.paint(outlineBand(roundedBox(cx, cy, 1100, 540, 520), 196, 202), print);
     canvas.paint(ring(cx, cy, 150, 144), print);
-    Path mark = lettering_.suit(0, cx, cy, 120);
-    canvas.paint(mark.shape(), Color::hex(0xd6f0d8, 0.07f), ink::grow(mark.bounds(), 1));
+    SdfPath mark = lettering_.suit(0, cx, cy, 120);
+    canvas.paint(mark.region(), hex(0xd6f0d8, 0.07f), mark.bounds().grown(1));
     return canvas;
 }
 
-void FeltPainter::drawChipTray(Canvas& canvas, float cx, float top) const {
+void FeltPainter::drawChipTray(SdfRaster& canvas, float cx, float top) const {
     constexpr float kHalf = 330, kDepth = 118;
-    canvas.paintBlurred(box(cx - kHalf, top, cx + kHalf, top + kDepth, 14),
-                        Color::hex(0x000000, 0.6f), 14, {cx - kHalf, top, cx + kHalf, top + kDepth},
-                        0, 10);
+    canvas.paintBlurred(box(cx - kHalf, top, cx + kHalf, top + kDepth, 14), hex(0x000000, 0.6f), 14,
+                        {cx - kHalf, top, cx + kHalf, top + kDepth}, 0, 10);
     canvas.paint(box(cx - kHalf, top, cx + kHalf, top + kDepth, 14),
-                 ink::vertical(Color::hex(0x4a4f58), Color::hex(0x1b1e23), top, top + kDepth));
-    canvas.paint(box(cx - kHalf + 10, top, cx + kHalf - 10, top + kDepth - 10, 10),
-                 Color::hex(0x0d0f12));
+                 ink::vertical(hex(0x4a4f58), hex(0x1b1e23), top, top + kDepth));
+    canvas.paint(box(cx - kHalf + 10, top, cx + kHalf - 10, top + kDepth - 10, 10), hex(0x0d0f12));
     // Ten columns of chips lying on their edges, seen from above.
     static constexpr std::array<int, 10> kColours = {5, 4, 3, 2, 1, 1, 2, 3, 4, 5};
     const float column = (2 * kHalf - 40) / kColours.size();
     for (size_t i = 0; i < kColours.size(); ++i) {
         const float x0 = cx - kHalf + 20 + i * column;
-        const Color chip = ChipPainter::colour(kColours[i]);
-        canvas.paint(box(x0 + 4, top, x0 + column - 4, top + kDepth - 18, 8), [=](float x, float) {
-            const float t = (x - x0 - 4) / (column - 8);
-            return chip.shaded(0.55f + 0.75f * std::sin(kPi * t));
-        });
+        const Rgba chip = ChipPainter::colour(kColours[i]);
+        canvas.paint(box(x0 + 4, top, x0 + column - 4, top + kDepth - 18, 8),
+                     [=](float x, float, float) {
+                         const float t = (x - x0 - 4) / (column - 8);
+                         return multiplied(chip, 0.55f + 0.75f * std::sin(kPi * t));
+                     });
         for (float y = top + 8; y < top + kDepth - 22; y += 13)
-            canvas.paint(box(x0 + 4, y, x0 + column - 4, y + 2.2f), Color::hex(0x000000, 0.35f));
+            canvas.paint(box(x0 + 4, y, x0 + column - 4, y + 2.2f), hex(0x000000, 0.35f));
         canvas.paint(box(x0 + column / 2 - 7, top, x0 + column / 2 + 7, top + kDepth - 18),
-                     Color::hex(0xffffff, 0.22f));
+                     hex(0xffffff, 0.22f));
     }
 }
 
-void FeltPainter::drawShoe(Canvas& canvas, float cx, float cy) const {
-    const Rect body{cx - 120, cy - 80, cx + 120, cy + 90};
-    canvas.paintBlurred(box(body.left, body.top, body.right, body.bottom, 22),
-                        Color::hex(0x000000, 0.65f), 16, body, 10, 18);
+void FeltPainter::drawShoe(SdfRaster& canvas, float cx, float cy) const {
+    const Bounds body{cx - 120, cy - 80, cx + 120, cy + 90};
+    canvas.paintBlurred(box(body.left, body.top, body.right, body.bottom, 22), hex(0x000000, 0.65f),
+                        16, body, 10, 18);
     canvas.paint(box(body.left, body.top, body.right, body.bottom, 22),
-                 ink::vertical(Color::hex(0x3a3f48), Color::hex(0x14161a), body.top, body.bottom));
+                 ink::vertical(hex(0x3a3f48), hex(0x14161a), body.top, body.bottom));
     canvas.paint(box(body.left + 12, body.top + 12, body.right - 12, body.bottom - 40, 14),
-                 Color::hex(0x0b0c0f));
+                 hex(0x0b0c0f));
     // The card back showing in the mouth of the shoe.
-    canvas.paint(box(cx - 84, cy + 8, cx + 84, cy + 60, 8), Color::hex(0xfbf8f1));
+    canvas.paint(box(cx - 84, cy + 8, cx + 84, cy + 60, 8), hex(0xfbf8f1));
     canvas.paint(box(cx - 78, cy + 14, cx + 78, cy + 60, 5),
-                 ink::vertical(Color::hex(0xc42a36), Color::hex(0x8e1622), cy + 14, cy + 60));
+                 ink::vertical(hex(0xc42a36), hex(0x8e1622), cy + 14, cy + 60));
     canvas.paint(box(cx - 120, cy + 50, cx + 120, cy + 90, 12),
-                 ink::vertical(Color::hex(0x5b616c), Color::hex(0x23262c), cy + 50, cy + 90));
-    canvas.paint(box(cx - 100, cy + 58, cx + 100, cy + 62, 2), Color::hex(0xffffff, 0.2f));
+                 ink::vertical(hex(0x5b616c), hex(0x23262c), cy + 50, cy + 90));
+    canvas.paint(box(cx - 100, cy + 58, cx + 100, cy + 62, 2), hex(0xffffff, 0.2f));
 }
 
-void FeltPainter::drawHalfMoonMarkings(Canvas& canvas, Color ink) const {
+void FeltPainter::drawHalfMoonMarkings(SdfRaster& canvas, Rgba ink) const {
     const Outline table = halfMoon();
-    canvas.paint(outlineBand(table, 150, 154), ink.withAlpha(ink.a * 0.5f));
+    canvas.paint(outlineBand(table, 150, 154), withAlpha(ink, ink.a * 0.5f));
     // The band for the table's rules, arcing between the dealer's cards and the player's,
     // closed at both ends by a star.
     constexpr float kHalfSpan = 760;
@@ -218,60 +219,61 @@ void FeltPainter::drawHalfMoonMarkings(Canvas& canvas, Color ink) const {
     }
 }
 
-Canvas FeltPainter::blackjack() const {
-    Canvas canvas = blank();
+SdfRaster FeltPainter::blackjack() const {
+    SdfRaster canvas = blank();
     drawRoom(canvas);
     const Outline outline = halfMoon();
-    drawTable(canvas, outline, 110, {Color::hex(0x2366b3), Color::hex(0x0b2c57)}, kW / 2, 520);
-    const Color print = Color::hex(0xf4dfa6, 0.55f);
+    drawTable(canvas, outline, 110, {hex(0x2366b3), hex(0x0b2c57)}, kW / 2, 520);
+    const Rgba print = hex(0xf4dfa6, 0.55f);
     const float cx = kW / 2;
     drawHalfMoonMarkings(canvas, print);
     // The dealer's and the player's card places, and the player's betting circle.
-    canvas.paint(frame(cx - 250, 230, cx + 250, 470, 26, 5), print.withAlpha(0.35f));
-    canvas.paint(frame(cx - 250, 770, cx + 250, 1000, 26, 5), print.withAlpha(0.35f));
+    canvas.paint(frame(cx - 250, 230, cx + 250, 470, 26, 5), withAlpha(print, 0.35f));
+    canvas.paint(frame(cx - 250, 770, cx + 250, 1000, 26, 5), withAlpha(print, 0.35f));
     canvas.paint(ring(cx, 1130, 100, 92), print);
-    canvas.paint(ring(cx, 1130, 82, 79), print.withAlpha(0.35f));
-    canvas.paint(circle(cx, 1130, 79), Color::hex(0x000000, 0.12f));
+    canvas.paint(ring(cx, 1130, 82, 79), withAlpha(print, 0.35f));
+    canvas.paint(circle(cx, 1130, 79), hex(0x000000, 0.12f));
     drawChipTray(canvas, cx, 0);
     drawShoe(canvas, kW - 400, 170);
     return canvas;
 }
 
-void FeltPainter::drawBaccaratSpots(Canvas& canvas) const {
+void FeltPainter::drawBaccaratSpots(SdfRaster& canvas) const {
     const float cx = kW / 2;
     struct Spot {
-        Rect r;
-        Color colour;
+        Bounds r;
+        Rgba colour;
     };
-    const Color gold = Color::hex(0xf2d28a);
+    const Rgba gold = hex(0xf2d28a);
     const std::array<Spot, 5> spots = {{
-        {{cx - 820, 600, cx - 420, 760}, Color::hex(0x3a7de0)},  // player pair
-        {{cx - 190, 600, cx + 190, 760}, Color::hex(0x2fb36a)},  // tie
-        {{cx + 420, 600, cx + 820, 760}, Color::hex(0xe0433f)},  // banker pair
-        {{cx - 620, 800, cx - 30, 1000}, Color::hex(0x3a7de0)},  // player
-        {{cx + 30, 800, cx + 620, 1000}, Color::hex(0xe0433f)},  // banker
+        {{cx - 820, 600, cx - 420, 760}, hex(0x3a7de0)},  // player pair
+        {{cx - 190, 600, cx + 190, 760}, hex(0x2fb36a)},  // tie
+        {{cx + 420, 600, cx + 820, 760}, hex(0xe0433f)},  // banker pair
+        {{cx - 620, 800, cx - 30, 1000}, hex(0x3a7de0)},  // player
+        {{cx + 30, 800, cx + 620, 1000}, hex(0xe0433f)},  // banker
     }};
     for (const Spot& spot : spots) {
-        const Rect& r = spot.r;
-        canvas.paint(box(r.left, r.top, r.right, r.bottom, 34), spot.colour.shaded(0.6f, 0.32f));
-        canvas.paint(frame(r.left, r.top, r.right, r.bottom, 34, 6), spot.colour.shaded(1.1f));
+        const Bounds& r = spot.r;
+        canvas.paint(box(r.left, r.top, r.right, r.bottom, 34),
+                     multiplied(spot.colour, 0.6f, 0.32f));
+        canvas.paint(frame(r.left, r.top, r.right, r.bottom, 34, 6), multiplied(spot.colour, 1.1f));
         canvas.paint(frame(r.left + 14, r.top + 14, r.right - 14, r.bottom - 14, 22, 2),
-                     gold.withAlpha(0.45f));
+                     withAlpha(gold, 0.45f));
     }
     // The two hands' card places: the player's on the left, the banker's on the right.
     for (const float side : {-1.0f, 1.0f}) {
-        const Color colour = side < 0 ? Color::hex(0x3a7de0) : Color::hex(0xe0433f);
+        const Rgba colour = side < 0 ? hex(0x3a7de0) : hex(0xe0433f);
         const float x = cx + side * 380;
-        canvas.paint(frame(x - 300, 220, x + 300, 470, 28, 5), colour.shaded(1.1f, 0.8f));
-        canvas.paint(box(x - 295, 225, x + 295, 465, 24), colour.shaded(0.5f, 0.18f));
+        canvas.paint(frame(x - 300, 220, x + 300, 470, 28, 5), multiplied(colour, 1.1f, 0.8f));
+        canvas.paint(box(x - 295, 225, x + 295, 465, 24), multiplied(colour, 0.5f, 0.18f));
     }
 }
 
-Canvas FeltPainter::baccarat() const {
-    Canvas canvas = blank();
+SdfRaster FeltPainter::baccarat() const {
+    SdfRaster canvas = blank();
     drawRoom(canvas);
-    drawTable(canvas, halfMoon(), 110, {Color::hex(0x1c7a5c), Color::hex(0x08372a)}, kW / 2, 560);
-    canvas.paint(outlineBand(halfMoon(), 150, 154), Color::hex(0xf4dfa6, 0.25f));
+    drawTable(canvas, halfMoon(), 110, {hex(0x1c7a5c), hex(0x08372a)}, kW / 2, 560);
+    canvas.paint(outlineBand(halfMoon(), 150, 154), hex(0xf4dfa6, 0.25f));
     drawBaccaratSpots(canvas);
     drawChipTray(canvas, kW / 2, 0);
     drawShoe(canvas, kW - 400, 170);

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "Canvas.h"
 #include "Lettering.h"
+#include "SdfRaster.h"
 
 // The three table backgrounds, each the whole screen: a dim card room, a padded rail and
 // the felt with its printed markings. The markings carry no words: the game writes its
@@ -19,24 +19,24 @@ class FeltPainter {
     explicit FeltPainter(const Lettering& lettering) : lettering_(lettering) {}
 
     bool drawAll(const std::filesystem::path& folder) const;
-    Canvas poker() const;
-    Canvas blackjack() const;
-    Canvas baccarat() const;
+    sdfart::SdfRaster poker() const;
+    sdfart::SdfRaster blackjack() const;
+    sdfart::SdfRaster baccarat() const;
 
   private:
     struct Cloth {
-        Color centre;
-        Color edge;
+        sdfart::Rgba centre;
+        sdfart::Rgba edge;
     };
-    static Canvas blank();
-    void drawRoom(Canvas& canvas) const;
+    static sdfart::SdfRaster blank();
+    void drawRoom(sdfart::SdfRaster& canvas) const;
     // Shadow, padded rail, trim and cloth of a table whose outer edge is `outline`.
-    void drawTable(Canvas& canvas, const Outline& outline, float railWidth, const Cloth& cloth,
-                   float lightX, float lightY) const;
-    void drawChipTray(Canvas& canvas, float cx, float top) const;
-    void drawShoe(Canvas& canvas, float cx, float cy) const;
-    void drawHalfMoonMarkings(Canvas& canvas, Color ink) const;
-    void drawBaccaratSpots(Canvas& canvas) const;
+    void drawTable(sdfart::SdfRaster& canvas, const Outline& outline, float railWidth,
+                   const Cloth& cloth, float lightX, float lightY) const;
+    void drawChipTray(sdfart::SdfRaster& canvas, float cx, float top) const;
+    void drawShoe(sdfart::SdfRaster& canvas, float cx, float cy) const;
+    void drawHalfMoonMarkings(sdfart::SdfRaster& canvas, sdfart::Rgba ink) const;
+    void drawBaccaratSpots(sdfart::SdfRaster& canvas) const;
 
     const Lettering& lettering_;
 };

@@ -15,6 +15,8 @@
 #include "Lettering.h"
 #include "PokerPiecePainter.h"
 
+using namespace sdfart;
+
 namespace {
 
 bool makeFolder(const std::filesystem::path& folder) {
@@ -31,13 +33,14 @@ int writeSheet(const Lettering& lettering, const std::filesystem::path& file) {
     constexpr int kGap = 8;
     constexpr int kStepX = CardPainter::kWidth + kGap;
     constexpr int kStepY = CardPainter::kHeight + kGap;
-    Canvas sheet(kStepX * 14 + kGap, kStepY * 4 + kGap);
-    sheet.paint([](float, float) { return true; }, Color::hex(0x1f5e3a));
+    SdfRaster sheet(kStepX * 14 + kGap, kStepY * 4 + kGap);
+    sheet.paint([](float, float) { return true; }, hex(0x1f5e3a));
     for (int suit = 0; suit < 4; ++suit) {
         for (int rank = 1; rank <= 13; ++rank)
-            sheet.draw(painter.face(rank, suit), kGap + (rank - 1) * kStepX, kGap + suit * kStepY);
+            sheet.drawAt(painter.face(rank, suit), kGap + (rank - 1) * kStepX,
+                         kGap + suit * kStepY);
     }
-    sheet.draw(painter.back(), kGap + 13 * kStepX, kGap);
+    sheet.drawAt(painter.back(), kGap + 13 * kStepX, kGap);
     if (!sheet.savePng(file)) {
         std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
         return 1;

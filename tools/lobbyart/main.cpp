@@ -1,17 +1,11 @@
 // Draws the slot machines', lobby's, shop's and mini games' pictures under a resource
 // root, each at twice its size on screen:
-//   casino_lobbyart RESOURCES [--only TEXT] [--sheet FILE.png] [--check]
+//   casino_lobbyart RESOURCES [--only TEXT] [--sheet FILE.png]
 // --only draws just the pictures whose path contains TEXT; --sheet also lays every
-// picture drawn out on one contact sheet, for looking them over together; --check
-// writes nothing under RESOURCES and fails when a committed picture differs from what
-// the generator draws now.
-#include <unistd.h>
-
+// picture drawn out on one contact sheet, for looking them over together.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,41 +17,18 @@ namespace {
 using sdfart::SdfRaster;
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: casino_lobbyart RESOURCES [--only TEXT] [--sheet FILE.png] [--check]\n");
+    std::fprintf(stderr, "usage: casino_lobbyart RESOURCES [--only TEXT] [--sheet FILE.png]\n");
     return 2;
 }
 
-std::string contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Saves the picture where it belongs, or in check mode writes it to a scratch file and
-// compares that with the committed one.
-bool deliver(const SdfRaster& raster, const std::filesystem::path& file, bool check) {
-    if (!check) {
-        std::filesystem::create_directories(file.parent_path());
-        if (!raster.savePng(file)) {
-            std::fprintf(stderr, "casino_lobbyart: cannot write %s\n", file.string().c_str());
-            return false;
-        }
-        std::printf("%s\n", file.string().c_str());
-        return true;
+bool save(const SdfRaster& raster, const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    if (!raster.savePng(file)) {
+        std::fprintf(stderr, "casino_lobbyart: cannot write %s\n", file.string().c_str());
+        return false;
     }
-    // Named by process, so checks running side by side (several build folders, parallel
-    // test runs) never share a scratch file.
-    const std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() /
-        ("casino_lobbyart_" + std::to_string(getpid()) + "_" + file.filename().string());
-    const bool saved = raster.savePng(scratch);
-    const bool present = std::filesystem::exists(file);
-    const bool same = saved && present && contents(scratch) == contents(file);
-    std::filesystem::remove(scratch);
-    if (!same)
-        std::fprintf(stderr, "casino_lobbyart: %s %s\n", file.string().c_str(),
-                     present ? "differs from what is drawn now" : "is missing");
-    return same;
+    std::printf("%s\n", file.string().c_str());
+    return true;
 }
 
 SdfRaster contactSheet(const std::vector<SdfRaster>& pictures) {
@@ -90,15 +61,12 @@ int main(int argc, char** argv) {
     const std::filesystem::path root = argv[1];
     std::string only;
     std::filesystem::path sheetFile;
-    bool check = false;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--only" && i + 1 < argc)
             only = argv[++i];
         else if (arg == "--sheet" && i + 1 < argc)
             sheetFile = argv[++i];
-        else if (arg == "--check")
-            check = true;
         else
             return usage();
     }
@@ -119,7 +87,7 @@ int main(int argc, char** argv) {
         if (!only.empty() && picture.path.find(only) == std::string::npos)
             continue;
         const SdfRaster raster = picture.draw(fonts);
-        if (!deliver(raster, root / picture.path, check))
+        if (!save(raster, root / picture.path))
             ++failures;
         if (!sheetFile.empty())
             drawn.push_back(raster);

@@ -1,16 +1,16 @@
-#include "Shapes.h"
+#include "Region.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace shapes {
+namespace sdfart::regions {
 
-Canvas::Shape circle(float cx, float cy, float r) {
+Region circle(float cx, float cy, float r) {
     return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
 }
 
-Canvas::Shape ellipse(float cx, float cy, float rx, float ry) {
+Region ellipse(float cx, float cy, float rx, float ry) {
     return [=](float x, float y) {
         const float dx = (x - cx) / rx;
         const float dy = (y - cy) / ry;
@@ -18,7 +18,7 @@ Canvas::Shape ellipse(float cx, float cy, float rx, float ry) {
     };
 }
 
-Canvas::Shape box(float left, float top, float right, float bottom, float radius) {
+Region box(float left, float top, float right, float bottom, float radius) {
     return [=](float x, float y) {
         if (x < left || x > right || y < top || y > bottom)
             return false;
@@ -28,7 +28,7 @@ Canvas::Shape box(float left, float top, float right, float bottom, float radius
     };
 }
 
-Canvas::Shape capsule(float x0, float y0, float x1, float y1, float r) {
+Region capsule(float x0, float y0, float x1, float y1, float r) {
     return [=](float x, float y) {
         const float vx = x1 - x0;
         const float vy = y1 - y0;
@@ -41,7 +41,7 @@ Canvas::Shape capsule(float x0, float y0, float x1, float y1, float r) {
     };
 }
 
-Canvas::Shape triangle(float x0, float y0, float x1, float y1, float x2, float y2) {
+Region triangle(float x0, float y0, float x1, float y1, float x2, float y2) {
     return [=](float x, float y) {
         const auto side = [&](float ax, float ay, float bx, float by) {
             return (bx - ax) * (y - ay) - (by - ay) * (x - ax);
@@ -55,40 +55,40 @@ Canvas::Shape triangle(float x0, float y0, float x1, float y1, float x2, float y
     };
 }
 
-Canvas::Shape both(Canvas::Shape a, Canvas::Shape b) {
+Region both(Region a, Region b) {
     return [=](float x, float y) { return a(x, y) && b(x, y); };
 }
 
-Canvas::Shape either(Canvas::Shape a, Canvas::Shape b) {
+Region either(Region a, Region b) {
     return [=](float x, float y) { return a(x, y) || b(x, y); };
 }
 
-Canvas::Shape without(Canvas::Shape a, Canvas::Shape b) {
+Region without(Region a, Region b) {
     return [=](float x, float y) { return a(x, y) && !b(x, y); };
 }
 
-Canvas::Shape above(float line) {
+Region above(float line) {
     return [=](float, float y) { return y < line; };
 }
 
-Canvas::Shape below(float line) {
+Region below(float line) {
     return [=](float, float y) { return y > line; };
 }
 
-Canvas::Shape ring(float cx, float cy, float outer, float inner) {
+Region ring(float cx, float cy, float outer, float inner) {
     return [=](float x, float y) {
         const float d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
         return d2 <= outer * outer && d2 >= inner * inner;
     };
 }
 
-Canvas::Shape frame(float left, float top, float right, float bottom, float radius, float width) {
+Region frame(float left, float top, float right, float bottom, float radius, float width) {
     return without(box(left, top, right, bottom, radius),
                    box(left + width, top + width, right - width, bottom - width,
                        std::max(0.0f, radius - width)));
 }
 
-Canvas::Shape sector(float cx, float cy, float r, float fromAngle, float toAngle) {
+Region sector(float cx, float cy, float r, float fromAngle, float toAngle) {
     constexpr float kTurn = 2 * std::numbers::pi_v<float>;
     return [=](float x, float y) {
         const float dx = x - cx;
@@ -101,7 +101,7 @@ Canvas::Shape sector(float cx, float cy, float r, float fromAngle, float toAngle
     };
 }
 
-Canvas::Shape star(float cx, float cy, float outer, float inner, int points) {
+Region star(float cx, float cy, float outer, float inner, int points) {
     const float step = std::numbers::pi_v<float> / points;
     return [=](float x, float y) {
         const float dx = x - cx;
@@ -123,7 +123,7 @@ Canvas::Shape star(float cx, float cy, float outer, float inner, int points) {
     };
 }
 
-Canvas::Shape rotated(Canvas::Shape shape, float cx, float cy, float angle) {
+Region rotated(Region shape, float cx, float cy, float angle) {
     const float c = std::cos(angle);
     const float s = std::sin(angle);
     return [=](float x, float y) {
@@ -133,23 +133,23 @@ Canvas::Shape rotated(Canvas::Shape shape, float cx, float cy, float angle) {
     };
 }
 
-Canvas::Shape moved(Canvas::Shape shape, float dx, float dy) {
+Region moved(Region shape, float dx, float dy) {
     return [=](float x, float y) { return shape(x - dx, y - dy); };
 }
 
-Canvas::Shape scaled(Canvas::Shape shape, float cx, float cy, float factor) {
+Region scaled(Region shape, float cx, float cy, float factor) {
     return [=](float x, float y) { return shape(cx + (x - cx) / factor, cy + (y - cy) / factor); };
 }
 
-Canvas::Shape flippedY(Canvas::Shape shape, float cy) {
+Region flippedY(Region shape, float cy) {
     return [=](float x, float y) { return shape(x, 2 * cy - y); };
 }
 
-Canvas::Shape flippedX(Canvas::Shape shape, float cx) {
+Region flippedX(Region shape, float cx) {
     return [=](float x, float y) { return shape(2 * cx - x, y); };
 }
 
-Canvas::Shape grown(Canvas::Shape shape, float r) {
+Region grown(Region shape, float r) {
     return [=](float x, float y) {
         if (shape(x, y))
             return true;
@@ -164,4 +164,4 @@ Canvas::Shape grown(Canvas::Shape shape, float r) {
     };
 }
 
-}  // namespace shapes
+}  // namespace sdfart::regions
