@@ -8,8 +8,8 @@
 #include "account/JsonFields.h"
 #include "account/MoneyArithmetic.h"
 #include "account/UserStatisticsConfigs.h"
-#include "minigames/MomentManager.h"
 #include "platform/services/Log.h"
+#include "time/MomentManager.h"
 
 UserData* UserData::Instance() {
     AccountManager* manager = AccountManager::Instance();

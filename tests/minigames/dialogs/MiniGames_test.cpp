@@ -8,7 +8,6 @@
 #include "account/UserData.h"
 #include "economy/RewardsComponents.h"
 #include "minigames/Mini777Rule.h"
-#include "minigames/MomentManager.h"
 #include "minigames/dialogs/Mini777Game.h"
 #include "minigames/dialogs/MiniGameComponents.h"
 #include "minigames/dialogs/WheelLuckyGame.h"
@@ -16,6 +15,7 @@
 #include "shell/GameManager.h"
 #include "slots/SlotComponents.h"
 #include "support/PackagedSceneFixture.h"
+#include "time/MomentManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "minigames/MomentManager.h"
+#include "time/MomentManager.h"
 
 #include <chrono>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/RuleLog.h"
-#include "minigames/MomentManager.h"
+#include "time/MomentManager.h"
 
 namespace {
 

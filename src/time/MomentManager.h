@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "minigames/TypeDate.h"
+#include "time/TypeDate.h"
 
 // The offline time gates: elapsed time between an instant stored in the player record
 // and now. Instants are Windows file times in UTC (100-ns ticks since 1601-01-01).
