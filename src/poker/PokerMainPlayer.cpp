@@ -15,8 +15,8 @@
 #include "poker/rules/PokerTable.h"
 #include "shell/GameManager.h"
 #include "shell/LanguageManager.h"
-#include "shell/SceneContanst.h"
 #include "shell/SoundManager.h"
+#include "table/SceneContanst.h"
 
 namespace {
 

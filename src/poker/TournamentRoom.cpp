@@ -10,9 +10,9 @@
 #include "services/AdsManager.h"
 #include "shell/GameManager.h"
 #include "shell/GameUtils.h"
-#include "shell/SceneContanst.h"
 #include "shell/SoundManager.h"
 #include "table/JoinGameHelper.h"
+#include "table/SceneContanst.h"
 
 void TournamentRoom::bind(Binder& binder) {
     BaseDialog::bind(binder);

@@ -5,8 +5,8 @@
 #include "poker/TournamentText.h"
 #include "services/AdsManager.h"
 #include "shell/GameManager.h"
-#include "shell/SceneContanst.h"
 #include "shell/SoundManager.h"
+#include "table/SceneContanst.h"
 
 void TournamentWin::bind(Binder& binder) {
     BaseDialog::bind(binder);

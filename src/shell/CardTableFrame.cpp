@@ -3,8 +3,8 @@
 #include "shell/GameManager.h"
 #include "shell/GameUtils.h"
 #include "shell/LanguageManager.h"
-#include "shell/SceneContanst.h"
 #include "shell/SoundManager.h"
+#include "table/SceneContanst.h"
 #include "table/TableHost.h"
 
 void CardTableFrame::Install() {

@@ -15,9 +15,9 @@
 #include "shell/GameManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/RateDialog.h"
-#include "shell/SceneContanst.h"
 #include "shell/SettingDialog.h"
 #include "table/JoinGameHelper.h"
+#include "table/SceneContanst.h"
 
 namespace {
 constexpr const char* kInterstitialPlace = "Home_Scene";

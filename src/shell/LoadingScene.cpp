@@ -7,8 +7,8 @@
 #include "shell/GameManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/MessageRunManager.h"
-#include "shell/SceneContanst.h"
 #include "table/BotManager.h"
+#include "table/SceneContanst.h"
 
 void LoadingScene::SetShopSteps(ShopSteps steps) {
     shopSteps_ = std::move(steps);

@@ -7,7 +7,7 @@
 #include "platform/core/Binder.h"
 #include "platform/services/Utf8.h"
 #include "shell/GameManager.h"
-#include "shell/SceneContanst.h"
+#include "table/SceneContanst.h"
 
 namespace {
 
