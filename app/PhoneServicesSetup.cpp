@@ -5,11 +5,11 @@
 #include "GameSetup.h"
 #include "account/AccountManager.h"
 #include "account/UserData.h"
+#include "backend/AdsManager.h"
+#include "backend/ServicesComponents.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/services/DataFolder.h"
-#include "services/AdsManager.h"
-#include "services/ServicesComponents.h"
 #include "shell/LoginDialog.h"
 #include "shell/RegisterDialog.h"
 

@@ -2,12 +2,12 @@
 
 #include "account/UserConfigs.h"
 #include "account/UserProfile.h"
+#include "backend/AdsManager.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 #include "platform/services/Log.h"
 #include "poker/TournamentText.h"
-#include "services/AdsManager.h"
 #include "shell/GameManager.h"
 #include "shell/GameUtils.h"
 #include "shell/SoundManager.h"

@@ -1,9 +1,9 @@
 #include "poker/TournamentWin.h"
 
 #include "account/UserProfile.h"
+#include "backend/AdsManager.h"
 #include "platform/core/Binder.h"
 #include "poker/TournamentText.h"
-#include "services/AdsManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
 #include "table/SceneContanst.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "backend/AdsManager.h"
+#include "backend/MobileNotiBasic.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/Log.h"
-#include "services/AdsManager.h"
-#include "services/MobileNotiBasic.h"
 
 void GameManager::bind(Binder& binder) {
     binder.value("isLog", isLog);

@@ -2,9 +2,9 @@
 
 #include "account/AccountManager.h"
 #include "account/UserProfile.h"
+#include "backend/AdsManager.h"
+#include "backend/CloudManagerHost.h"
 #include "platform/core/ComponentRegistry.h"
-#include "services/AdsManager.h"
-#include "services/CloudManagerHost.h"
 #include "shell/CustomDropdown.h"
 #include "shell/CustomDropdownItem.h"
 #include "shell/HomeScene.h"

@@ -1,11 +1,11 @@
 #include "slots/ISlotWin.h"
 
+#include "backend/AdsManager.h"
 #include "economy/MissionManager.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Tweens.h"
 #include "platform/services/Random.h"
-#include "services/AdsManager.h"
 #include "shell/GameUtils.h"
 #include "shell/SoundManager.h"
 

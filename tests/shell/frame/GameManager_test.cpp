@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/MobileNotiBasic.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneManager.h"
 #include "platform/phone/NotificationService.h"
 #include "platform/phone/PhoneServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "services/MobileNotiBasic.h"
 #include "shell/BaseDialog.h"
 #include "shell/GameManager.h"
 #include "shell/Loading.h"
