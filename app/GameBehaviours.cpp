@@ -12,10 +12,10 @@
 #include "platform/sdl/SdlUrlOpener.h"
 #include "poker/PokerComponents.h"
 #include "poker/TournamentComponents.h"
-#include "shell/FrameComponents.h"
-#include "shell/LanguageManager.h"
-#include "shell/ProfileComponents.h"
-#include "shell/StartupComponents.h"
+#include "shell/frame/FrameComponents.h"
+#include "shell/profile/ProfileComponents.h"
+#include "shell/startup/LanguageManager.h"
+#include "shell/startup/StartupComponents.h"
 #include "slots/SlotComponents.h"
 
 void registerGameBehaviours(const AppOptions& options) {

@@ -16,7 +16,7 @@
 #include "platform/desktop/DesktopRemoteConfig.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/services/KeyValueStore.h"
-#include "shell/StoreSettings.h"
+#include "shell/startup/StoreSettings.h"
 
 namespace {
 

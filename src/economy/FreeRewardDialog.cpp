@@ -7,8 +7,8 @@
 #include "platform/core/Binder.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Random.h"
-#include "shell/GameUtils.h"
-#include "shell/LanguageManager.h"
+#include "shell/frame/GameUtils.h"
+#include "shell/startup/LanguageManager.h"
 
 void FreeRewardDialog::bind(Binder& binder) {
     BaseDialog::bind(binder);

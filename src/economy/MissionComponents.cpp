@@ -5,8 +5,8 @@
 #include "economy/MissionManager.h"
 #include "economy/MissionTestView.h"
 #include "platform/core/ComponentRegistry.h"
-#include "shell/BuyinDialog.h"
-#include "shell/GameManager.h"
+#include "shell/frame/GameManager.h"
+#include "shell/lobby/BuyinDialog.h"
 #include "table/JoinGameHelper.h"
 
 void MissionComponents::Register() {

@@ -6,7 +6,7 @@
 #include "economy/MissionManager.h"
 #include "platform/core/Binder.h"
 #include "platform/services/Log.h"
-#include "shell/GameManager.h"
+#include "shell/frame/GameManager.h"
 
 void MissionTestView::bind(Binder& binder) {
     binder.handler("OnReport", [this](const std::string& arg) { OnReport(arg); });

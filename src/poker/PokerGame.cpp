@@ -21,9 +21,9 @@
 #include "poker/PokerMainPlayer.h"
 #include "poker/PokerPlayer.h"
 #include "poker/rules/PokerHandHistory.h"
-#include "shell/GameManager.h"
-#include "shell/LanguageManager.h"
-#include "shell/LoadingScene.h"
+#include "shell/frame/GameManager.h"
+#include "shell/startup/LanguageManager.h"
+#include "shell/startup/LoadingScene.h"
 #include "table/BotManager.h"
 #include "table/JoinGameHelper.h"
 

@@ -8,9 +8,9 @@
 #include "platform/core/Resources.h"
 #include "platform/services/Log.h"
 #include "poker/TournamentText.h"
-#include "shell/GameManager.h"
-#include "shell/GameUtils.h"
-#include "shell/SoundManager.h"
+#include "shell/frame/GameManager.h"
+#include "shell/frame/GameUtils.h"
+#include "shell/frame/SoundManager.h"
 #include "table/JoinGameHelper.h"
 #include "table/SceneContanst.h"
 

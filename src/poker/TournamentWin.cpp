@@ -4,8 +4,8 @@
 #include "backend/AdsManager.h"
 #include "platform/core/Binder.h"
 #include "poker/TournamentText.h"
-#include "shell/GameManager.h"
-#include "shell/SoundManager.h"
+#include "shell/frame/GameManager.h"
+#include "shell/frame/SoundManager.h"
 #include "table/SceneContanst.h"
 
 void TournamentWin::bind(Binder& binder) {

@@ -6,8 +6,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Tweens.h"
 #include "platform/services/Random.h"
-#include "shell/GameUtils.h"
-#include "shell/SoundManager.h"
+#include "shell/frame/GameUtils.h"
+#include "shell/frame/SoundManager.h"
 
 void ISlotWin::bind(Binder& binder) {
     BaseDialog::bind(binder);

@@ -10,9 +10,9 @@
 #include "platform/core/TemplateLoader.h"
 #include "platform/phone/PhoneServices.h"
 #include "platform/ui/BuiltinComponents.h"
-#include "shell/FrameComponents.h"
-#include "shell/LoginDialog.h"
-#include "shell/RegisterDialog.h"
+#include "shell/frame/FrameComponents.h"
+#include "shell/profile/LoginDialog.h"
+#include "shell/profile/RegisterDialog.h"
 
 namespace {
 

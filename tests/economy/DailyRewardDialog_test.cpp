@@ -1,7 +1,7 @@
 #include "economy/DailyRewardDialog.h"
 
 #include "RewardsFixture.h"
-#include "shell/GameManager.h"
+#include "shell/frame/GameManager.h"
 #include "time/MomentManager.h"
 
 namespace {

@@ -29,10 +29,10 @@
 #include "platform/services/Random.h"
 #include "platform/ui/BuiltinComponents.h"
 #include "platform/ui/Text.h"
-#include "shell/BaseScene.h"
-#include "shell/FrameComponents.h"
-#include "shell/LanguageManager.h"
-#include "shell/StartupComponents.h"
+#include "shell/frame/BaseScene.h"
+#include "shell/frame/FrameComponents.h"
+#include "shell/startup/LanguageManager.h"
+#include "shell/startup/StartupComponents.h"
 #include "support/TempFolder.h"
 
 // A purchase service that does what the test says: it lists the products the test

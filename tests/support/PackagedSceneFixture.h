@@ -13,10 +13,10 @@
 #include "platform/services/Clock.h"
 #include "platform/ui/BuiltinComponents.h"
 #include "platform/ui/Text.h"
-#include "shell/FrameComponents.h"
-#include "shell/LanguageManager.h"
-#include "shell/ProfileComponents.h"
-#include "shell/StartupComponents.h"
+#include "shell/frame/FrameComponents.h"
+#include "shell/profile/ProfileComponents.h"
+#include "shell/startup/LanguageManager.h"
+#include "shell/startup/StartupComponents.h"
 #include "support/TempFolder.h"
 
 // A packaged scene in a headless engine, with the record loaded, the strings

@@ -9,8 +9,8 @@
 #include "platform/core/Engine.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
-#include "shell/GameManager.h"
-#include "shell/LanguageManager.h"
+#include "shell/frame/GameManager.h"
+#include "shell/startup/LanguageManager.h"
 #include "table/TableHost.h"
 #include "time/MomentManager.h"
 

@@ -12,7 +12,7 @@
 #include "minigames/dialogs/MiniGameComponents.h"
 #include "minigames/dialogs/WheelLuckyGame.h"
 #include "platform/ui/Image.h"
-#include "shell/GameManager.h"
+#include "shell/frame/GameManager.h"
 #include "slots/SlotComponents.h"
 #include "support/PackagedSceneFixture.h"
 #include "time/MomentManager.h"

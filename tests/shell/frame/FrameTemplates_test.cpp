@@ -6,8 +6,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/TemplateLoader.h"
 #include "platform/ui/BuiltinComponents.h"
-#include "shell/FrameComponents.h"
-#include "shell/StartupComponents.h"
+#include "shell/frame/FrameComponents.h"
+#include "shell/startup/StartupComponents.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "platform/phone/PhoneServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "shell/BaseDialog.h"
-#include "shell/GameManager.h"
-#include "shell/Loading.h"
-#include "shell/MessageBox.h"
-#include "shell/Notification.h"
+#include "shell/frame/BaseDialog.h"
 #include "shell/frame/FrameFixture.h"
+#include "shell/frame/GameManager.h"
+#include "shell/frame/Loading.h"
+#include "shell/frame/MessageBox.h"
+#include "shell/frame/Notification.h"
 
 namespace {
 

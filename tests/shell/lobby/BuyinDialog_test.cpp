@@ -17,11 +17,11 @@
 #include "platform/ui/BuiltinComponents.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "shell/BaseScene.h"
-#include "shell/BuyinDialog.h"
-#include "shell/FrameComponents.h"
-#include "shell/GameManager.h"
-#include "shell/StartupComponents.h"
+#include "shell/frame/BaseScene.h"
+#include "shell/frame/FrameComponents.h"
+#include "shell/frame/GameManager.h"
+#include "shell/lobby/BuyinDialog.h"
+#include "shell/startup/StartupComponents.h"
 #include "table/JoinGameHelper.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Text.h"
-#include "shell/LanguageManager.h"
-#include "shell/MessageRunManager.h"
+#include "shell/startup/LanguageManager.h"
+#include "shell/startup/MessageRunManager.h"
 #include "shell/startup/StartupFixture.h"
 #include "table/BotManager.h"
 

@@ -20,10 +20,10 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/LogCapture.h"
 #include "platform/ui/BuiltinComponents.h"
-#include "shell/FrameComponents.h"
-#include "shell/LanguageManager.h"
-#include "shell/ProfileComponents.h"
-#include "shell/StartupComponents.h"
+#include "shell/frame/FrameComponents.h"
+#include "shell/profile/ProfileComponents.h"
+#include "shell/startup/LanguageManager.h"
+#include "shell/startup/StartupComponents.h"
 #include "support/TempFolder.h"
 
 // Remembers the addresses it was asked to open instead of opening them.

@@ -5,7 +5,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/ui/Text.h"
-#include "shell/GameUtils.h"
+#include "shell/frame/GameUtils.h"
 #include "slots/ISlotJackpot.h"
 #include "slots/machines/SlotSceneFixture.h"
 
