@@ -5,6 +5,7 @@
 #include "GameSetup.h"
 #include "baccarat/table/BaccaratComponents.h"
 #include "blackjack/table/BlackJackComponents.h"
+#include "dev/DevComponents.h"
 #include "economy/MissionComponents.h"
 #include "economy/RewardsComponents.h"
 #include "minigames/dialogs/MiniGameComponents.h"
@@ -20,6 +21,7 @@
 
 void registerGameBehaviours(const AppOptions& options) {
     registerDemoBehaviours();
+    DevComponents::Register();
     FrameComponents::Register();
     ProfileComponents::Register();
     StartupComponents::Register();

@@ -2,7 +2,6 @@
 
 #include "backend/AdsBannerSample.h"
 #include "backend/AdsManager.h"
-#include "backend/AdsTestView.h"
 #include "backend/CAuthManager.h"
 #include "backend/CCloudManager.h"
 #include "backend/CDevStatsManager.h"
@@ -20,6 +19,5 @@ void ServicesComponents::Register() {
     registry.add<Tavrins::CAuthManager>("CAuthManager");
     registry.add<Tavrins::CSocialManager>("CSocialManager");
     registry.add<CloudManagerHost>("CloudManagerHost");
-    registry.add<AdsTestView>("AdsTestView");
     registry.add<AdsBannerSample>("AdsBannerSample");
 }

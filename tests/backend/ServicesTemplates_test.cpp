@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "backend/ServicesComponents.h"
+#include "dev/DevComponents.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TemplateLoader.h"
@@ -22,6 +23,7 @@ TEST(ServicesTemplatesTest, PackagedScreensAndFormsBindCompletely) {
     registerBuiltinComponents();
     FrameComponents::Register();
     ServicesComponents::Register();
+    DevComponents::Register();
     ComponentRegistry::instance().add<LoginDialog>("LoginDialog");
     ComponentRegistry::instance().add<RegisterDialog>("RegisterDialog");
     EngineConfig config;

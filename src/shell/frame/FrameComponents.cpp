@@ -4,7 +4,6 @@
 #include "shell/frame/BaseDialog.h"
 #include "shell/frame/BaseScene.h"
 #include "shell/frame/CardTableFrame.h"
-#include "shell/frame/DevFrameScene.h"
 #include "shell/frame/GameManager.h"
 #include "shell/frame/Loading.h"
 #include "shell/frame/MessageBox.h"
@@ -22,6 +21,5 @@ void FrameComponents::Register() {
     registry.add<MessageBox>("MessageBox");
     registry.add<Notification>("Notification");
     registry.add<Loading>("Loading");
-    registry.add<DevFrameScene>("DevFrameScene");
     CardTableFrame::Install();
 }

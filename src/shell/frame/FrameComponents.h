@@ -1,8 +1,7 @@
 #pragma once
 
 // Registers the application frame's behaviours (GameManager, SoundManager, SoundBase,
-// BaseScene, BaseDialog, MessageBox, Notification, Loading, and the developer scene's
-// DevFrameScene) under their class names,
+// BaseScene, BaseDialog, MessageBox, Notification, Loading) under their class names,
 // for scene and template files, and hands the card tables the frame (CardTableFrame).
 // Safe to call more than once.
 class FrameComponents {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "account/UserData.h"
+#include "dev/DevComponents.h"
 #include "economy/RewardsComponents.h"
 #include "minigames/Mini777Rule.h"
 #include "minigames/dialogs/Mini777Game.h"
@@ -32,6 +33,7 @@ class MiniGamesTest : public PackagedSceneFixture {
         SlotComponents::Register();
         RewardsComponents::Register();
         MiniGameComponents::Register();
+        DevComponents::Register();
         openScene("Dev/MiniGames");
         advance(0.1);
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dev/DevComponents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TemplateLoader.h"
 #include "platform/ui/BuiltinComponents.h"
@@ -16,6 +17,7 @@ TEST(FrameTemplatesTest, PackagedTemplatesBindCompletely) {
     registerBuiltinComponents();
     FrameComponents::Register();
     StartupComponents::Register();
+    DevComponents::Register();
     EngineConfig config;
     config.resourceDir = CASINO_RESOURCE_DIR;
     Engine engine(std::move(config));
