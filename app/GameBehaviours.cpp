@@ -1,10 +1,10 @@
 #include <memory>
 
 #include "AppOptions.h"
-#include "DemoBehaviours.h"
 #include "GameSetup.h"
 #include "baccarat/table/BaccaratComponents.h"
 #include "blackjack/table/BlackJackComponents.h"
+#include "dev/DemoBehaviours.h"
 #include "dev/DevComponents.h"
 #include "economy/MissionComponents.h"
 #include "economy/RewardsComponents.h"

@@ -1,9 +1,9 @@
 #include "dev/DevComponents.h"
 
-#include "backend/AdsTestView.h"
-#include "economy/MissionTestView.h"
+#include "dev/AdsTestView.h"
+#include "dev/DevFrameScene.h"
+#include "dev/MissionTestView.h"
 #include "platform/core/ComponentRegistry.h"
-#include "shell/frame/DevFrameScene.h"
 
 void DevComponents::Register() {
     ComponentRegistry& registry = ComponentRegistry::instance();

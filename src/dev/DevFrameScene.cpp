@@ -1,4 +1,4 @@
-#include "shell/frame/DevFrameScene.h"
+#include "dev/DevFrameScene.h"
 
 #include "platform/core/Binder.h"
 #include "shell/frame/GameManager.h"

@@ -1,4 +1,4 @@
-#include "DemoDialog.h"
+#include "dev/DemoDialog.h"
 
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"

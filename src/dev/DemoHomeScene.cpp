@@ -1,8 +1,8 @@
-#include "DemoHomeScene.h"
+#include "dev/DemoHomeScene.h"
 
 #include <cmath>
 
-#include "DemoDialog.h"
+#include "dev/DemoDialog.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"

@@ -1,4 +1,4 @@
-#include "backend/AdsTestView.h"
+#include "dev/AdsTestView.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "economy/MissionTestView.h"
+#include "dev/MissionTestView.h"
 
 #include <sstream>
 

@@ -1,4 +1,4 @@
-#include "DemoLoadingScene.h"
+#include "dev/DemoLoadingScene.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "DemoBehaviours.h"
+#include "dev/DemoBehaviours.h"
 
-#include "DemoDialog.h"
-#include "DemoHomeScene.h"
-#include "DemoLoadingScene.h"
+#include "dev/DemoDialog.h"
+#include "dev/DemoHomeScene.h"
+#include "dev/DemoLoadingScene.h"
 #include "platform/core/ComponentRegistry.h"
 
 void registerDemoBehaviours() {
