@@ -4,7 +4,6 @@
 #include "GameSetup.h"
 #include "baccarat/table/BaccaratComponents.h"
 #include "blackjack/table/BlackJackComponents.h"
-#include "dev/DemoBehaviours.h"
 #include "dev/DevComponents.h"
 #include "economy/MissionComponents.h"
 #include "economy/RewardsComponents.h"
@@ -20,7 +19,6 @@
 #include "slots/SlotComponents.h"
 
 void registerGameBehaviours(const AppOptions& options) {
-    registerDemoBehaviours();
     DevComponents::Register();
     FrameComponents::Register();
     ProfileComponents::Register();
