@@ -1,10 +1,10 @@
 #include <memory>
 
 #include "AppOptions.h"
-#include "DemoBehaviours.h"
 #include "GameSetup.h"
 #include "baccarat/table/BaccaratComponents.h"
 #include "blackjack/table/BlackJackComponents.h"
+#include "dev/DevComponents.h"
 #include "economy/MissionComponents.h"
 #include "economy/RewardsComponents.h"
 #include "minigames/dialogs/MiniGameComponents.h"
@@ -12,14 +12,14 @@
 #include "platform/sdl/SdlUrlOpener.h"
 #include "poker/PokerComponents.h"
 #include "poker/TournamentComponents.h"
-#include "shell/FrameComponents.h"
-#include "shell/LanguageManager.h"
-#include "shell/ProfileComponents.h"
-#include "shell/StartupComponents.h"
+#include "shell/frame/FrameComponents.h"
+#include "shell/profile/ProfileComponents.h"
+#include "shell/startup/LanguageManager.h"
+#include "shell/startup/StartupComponents.h"
 #include "slots/SlotComponents.h"
 
 void registerGameBehaviours(const AppOptions& options) {
-    registerDemoBehaviours();
+    DevComponents::Register();
     FrameComponents::Register();
     ProfileComponents::Register();
     StartupComponents::Register();

@@ -30,8 +30,8 @@
 #include "platform/services/DataFolderLock.h"
 #include "platform/services/Log.h"
 #include "platform/ui/BuiltinComponents.h"
-#include "shell/LanguageManager.h"
-#include "shell/LoadingScene.h"
+#include "shell/startup/LanguageManager.h"
+#include "shell/startup/LoadingScene.h"
 #include "table/BotManager.h"
 
 namespace {

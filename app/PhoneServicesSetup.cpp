@@ -5,13 +5,13 @@
 #include "GameSetup.h"
 #include "account/AccountManager.h"
 #include "account/UserData.h"
+#include "backend/AdsManager.h"
+#include "backend/ServicesComponents.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/services/DataFolder.h"
-#include "services/AdsManager.h"
-#include "services/ServicesComponents.h"
-#include "shell/LoginDialog.h"
-#include "shell/RegisterDialog.h"
+#include "shell/profile/LoginDialog.h"
+#include "shell/profile/RegisterDialog.h"
 
 // The services' scene components, and the desktop stand-ins: simulated ad networks, a back-end over
 // files in the data folder and notifications in the key-value store. The player's no-ads mark keeps

@@ -10,13 +10,13 @@
 #include <string_view>
 
 #include "FuzzWorkspace.h"
+#include "backend/AdConfigs.h"
+#include "backend/CRemoteConfigManager.h"
 #include "platform/core/Engine.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/services/KeyValueStore.h"
-#include "services/AdConfigs.h"
-#include "services/CRemoteConfigManager.h"
-#include "shell/StoreSettings.h"
+#include "shell/startup/StoreSettings.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 #include "platform/services/TextTable.h"
-#include "shell/GameData.h"
-#include "shell/LanguageManager.h"
-#include "shell/LanguageModel.h"
+#include "shell/frame/GameData.h"
+#include "shell/startup/LanguageManager.h"
+#include "shell/startup/LanguageModel.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "account/JsonFields.h"
 #include "account/UserConfigs.h"
 #include "account/UserStatisticsConfigs.h"
-#include "minigames/MomentManager.h"
 #include "platform/core/Engine.h"
 #include "platform/phone/DeviceIdentity.h"
 #include "platform/services/Clock.h"
@@ -16,6 +15,7 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/Utf8.h"
+#include "time/MomentManager.h"
 
 namespace {
 

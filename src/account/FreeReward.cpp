@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "account/JsonFields.h"
-#include "minigames/MomentManager.h"
+#include "time/MomentManager.h"
 
 void FreeReward::TimeReward(float time) {
     TimeRemain = MomentManager::nowFileTime();

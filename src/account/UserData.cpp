@@ -9,9 +9,9 @@
 #include "account/MoneyArithmetic.h"
 #include "account/UserConfigs.h"
 #include "account/UserStatisticsConfigs.h"
-#include "minigames/MomentManager.h"
 #include "platform/services/Log.h"
 #include "platform/services/Utf8.h"
+#include "time/MomentManager.h"
 
 UserData* UserData::Instance() {
     AccountManager* manager = AccountManager::Instance();

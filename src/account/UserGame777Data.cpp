@@ -1,7 +1,7 @@
 #include "account/UserGame777Data.h"
 
 #include "account/JsonFields.h"
-#include "minigames/MomentManager.h"
+#include "time/MomentManager.h"
 
 UserGame777Data::UserGame777Data() : UserGame777Data(MomentManager::nowFileTime()) {}
 

@@ -1,7 +1,7 @@
 #include "account/UserStatisticsData.h"
 
 #include "account/JsonFields.h"
-#include "minigames/MomentManager.h"
+#include "time/MomentManager.h"
 
 void UserStatisticsData::UpdateMini777(float minuteRemain, bool isSpin) {
     MiniGame777.DateLastSpin = MomentManager::nowFileTime();

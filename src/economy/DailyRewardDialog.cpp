@@ -5,13 +5,13 @@
 #include "account/AccountManager.h"
 #include "account/UserData.h"
 #include "account/UserProfile.h"
+#include "backend/AdsManager.h"
 #include "platform/core/Binder.h"
 #include "platform/services/Log.h"
-#include "services/AdsManager.h"
-#include "shell/GameData.h"
-#include "shell/GameManager.h"
-#include "shell/GameUtils.h"
-#include "shell/SoundManager.h"
+#include "shell/frame/GameData.h"
+#include "shell/frame/GameManager.h"
+#include "shell/frame/GameUtils.h"
+#include "shell/frame/SoundManager.h"
 
 void DailyRewardDialog::bind(Binder& binder) {
     BaseDialog::bind(binder);

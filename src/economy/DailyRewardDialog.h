@@ -9,7 +9,7 @@
 #include "economy/DailyRewardModel.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
-#include "shell/BaseDialog.h"
+#include "shell/frame/BaseDialog.h"
 
 // The seven-day calendar: shown on lobby entry while today's reward is not collected,
 // with the days before today marked collected and today highlighted.

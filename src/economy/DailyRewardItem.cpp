@@ -2,7 +2,7 @@
 
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
-#include "shell/GameUtils.h"
+#include "shell/frame/GameUtils.h"
 
 void DailyRewardItem::bind(Binder& binder) {
     binder.view("panelDaily", panelDaily);

@@ -1,8 +1,8 @@
 #include "economy/FreeCoinDialog.h"
 
+#include "backend/AdsManager.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
-#include "services/AdsManager.h"
 
 void FreeCoinDialog::bind(Binder& binder) {
     BaseDialog::bind(binder);

@@ -9,7 +9,7 @@
 #include "platform/core/View.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "shell/BaseDialog.h"
+#include "shell/frame/BaseDialog.h"
 
 // Coins for a video: a closed gift box shakes until the player watches a rewarded
 // video, then opens; the reward of the caller's FreeCoinModel is granted once, by the

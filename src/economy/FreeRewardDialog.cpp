@@ -2,13 +2,13 @@
 
 #include "account/AccountManager.h"
 #include "account/UserData.h"
+#include "backend/AdsManager.h"
 #include "economy/RewardText.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Random.h"
-#include "services/AdsManager.h"
-#include "shell/GameUtils.h"
-#include "shell/LanguageManager.h"
+#include "shell/frame/GameUtils.h"
+#include "shell/startup/LanguageManager.h"
 
 void FreeRewardDialog::bind(Binder& binder) {
     BaseDialog::bind(binder);

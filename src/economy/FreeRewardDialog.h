@@ -7,7 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
 #include "platform/ui/Text.h"
-#include "shell/BaseDialog.h"
+#include "shell/frame/BaseDialog.h"
 
 // 500 free coins for a broke player: ready at once (when the record says so, or by a
 // one-in-five chance), otherwise after a countdown of 60 to 199 s that runs only while

@@ -9,10 +9,10 @@
 #include "economy/RewardText.h"
 #include "platform/phone/PhoneServices.h"
 #include "platform/services/Log.h"
-#include "shell/GameData.h"
-#include "shell/GameManager.h"
-#include "shell/GameUtils.h"
-#include "shell/LanguageManager.h"
+#include "shell/frame/GameData.h"
+#include "shell/frame/GameManager.h"
+#include "shell/frame/GameUtils.h"
+#include "shell/startup/LanguageManager.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "economy/FreeCoinModel.h"
 #include "economy/RewardText.h"
 #include "platform/core/Binder.h"
-#include "shell/GameManager.h"
-#include "shell/LanguageManager.h"
+#include "shell/frame/GameManager.h"
+#include "shell/startup/LanguageManager.h"
 
 void IconFreeCoin::bind(Binder& binder) {
     binder.handler("OnClickJoinGame", [this](const std::string&) { OnClickJoinGame(); });

@@ -3,10 +3,9 @@
 #include "economy/MissionDialog.h"
 #include "economy/MissionItem.h"
 #include "economy/MissionManager.h"
-#include "economy/MissionTestView.h"
 #include "platform/core/ComponentRegistry.h"
-#include "shell/BuyinDialog.h"
-#include "shell/GameManager.h"
+#include "shell/frame/GameManager.h"
+#include "shell/lobby/BuyinDialog.h"
 #include "table/JoinGameHelper.h"
 
 void MissionComponents::Register() {
@@ -14,7 +13,6 @@ void MissionComponents::Register() {
     registry.add<MissionManager>("MissionManager");
     registry.add<MissionDialog>("MissionDialog");
     registry.add<MissionItem>("MissionItem");
-    registry.add<MissionTestView>("MissionTestView");
     registry.add<BuyinDialog>("BuyinDialog");
     registry.add<JoinGameHelper>("JoinGameHelper");
     JoinGameHelper::SetSceneLoader([](const std::string& sceneName) {

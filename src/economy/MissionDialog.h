@@ -6,7 +6,7 @@
 #include "economy/MissionItem.h"
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
-#include "shell/BaseDialog.h"
+#include "shell/frame/BaseDialog.h"
 
 // The mission list, opened from the lobby. Rows are made afresh from the row template
 // at every show, one per mission of the manager's live set (named after the template and

@@ -11,9 +11,9 @@
 #include "platform/core/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "shell/GameUtils.h"
-#include "shell/LanguageManager.h"
-#include "shell/SoundManager.h"
+#include "shell/frame/GameUtils.h"
+#include "shell/frame/SoundManager.h"
+#include "shell/startup/LanguageManager.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "economy/ShopDialog.h"
 #include "economy/ShopItem.h"
 #include "platform/core/ComponentRegistry.h"
-#include "shell/GameManager.h"
-#include "shell/HomeScene.h"
-#include "shell/LoadingScene.h"
+#include "shell/frame/GameManager.h"
+#include "shell/startup/HomeScene.h"
+#include "shell/startup/LoadingScene.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 #include "platform/services/Log.h"
-#include "shell/GameManager.h"
+#include "shell/frame/GameManager.h"
 
 void ShopDialog::bind(Binder& binder) {
     BaseDialog::bind(binder);

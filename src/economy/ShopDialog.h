@@ -8,7 +8,7 @@
 #include "economy/ShopModel.h"
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
-#include "shell/BaseDialog.h"
+#include "shell/frame/BaseDialog.h"
 
 // The coin shop: one card per product of the table, in table order, with the store's
 // prices. Every show builds the cards afresh; a hide destroys them.

@@ -6,7 +6,7 @@
 #include "economy/IAPManager.h"
 #include "economy/RewardText.h"
 #include "platform/core/Binder.h"
-#include "shell/GameUtils.h"
+#include "shell/frame/GameUtils.h"
 
 void ShopItem::bind(Binder& binder) {
     binder.component("txtFree", txtFree);

@@ -5,7 +5,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
-#include "shell/BaseDialog.h"
+#include "shell/frame/BaseDialog.h"
 #include "table/ChatType.h"
 
 // The emoji picker: one item per picture under "Users/Chats/"; a click sends it to

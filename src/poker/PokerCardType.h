@@ -5,7 +5,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
-#include "shell/BaseDialog.h"
+#include "shell/frame/BaseDialog.h"
 
 // The hand-categories dialog: every category from high card up, the player's current
 // one marked. It slides in from the left.

@@ -4,10 +4,10 @@
 #include "poker/PokerGame.h"
 #include "poker/PokerPlayer.h"
 #include "poker/PokerRaise.h"
-#include "shell/GameManager.h"
-#include "shell/GameUtils.h"
-#include "shell/LanguageManager.h"
-#include "shell/SoundManager.h"
+#include "shell/frame/GameManager.h"
+#include "shell/frame/GameUtils.h"
+#include "shell/frame/SoundManager.h"
+#include "shell/startup/LanguageManager.h"
 
 void PokerControler::bind(Binder& binder) {
     binder.component("pokerGame", pokerGame);

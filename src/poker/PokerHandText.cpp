@@ -2,7 +2,7 @@
 
 #include "cards/ICardDeck.h"
 #include "cards/PokerCardSuit.h"
-#include "shell/LanguageManager.h"
+#include "shell/startup/LanguageManager.h"
 
 std::string PokerHandText::GetStringHandType(PokerHandType handType) {
     int id = PokerCardSuit::GetStringHandTypeId(handType);

@@ -13,10 +13,10 @@
 #include "poker/PokerHandText.h"
 #include "poker/rules/PokerBotOdds.h"
 #include "poker/rules/PokerTable.h"
-#include "shell/GameManager.h"
-#include "shell/LanguageManager.h"
-#include "shell/SceneContanst.h"
-#include "shell/SoundManager.h"
+#include "shell/frame/GameManager.h"
+#include "shell/frame/SoundManager.h"
+#include "shell/startup/LanguageManager.h"
+#include "table/SceneContanst.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "poker/PokerHandText.h"
 #include "poker/rules/PokerBot.h"
 #include "poker/rules/PokerBotOdds.h"
-#include "shell/SoundManager.h"
+#include "shell/frame/SoundManager.h"
 
 void PokerPlayer::bind(Binder& binder) {
     IPlayer::bind(binder);

@@ -7,8 +7,8 @@
 #include "platform/core/Tweens.h"
 #include "poker/PokerGame.h"
 #include "poker/PokerPlayer.h"
-#include "shell/GameUtils.h"
-#include "shell/SoundManager.h"
+#include "shell/frame/GameUtils.h"
+#include "shell/frame/SoundManager.h"
 
 void PokerRaise::bind(Binder& binder) {
     BaseDialog::bind(binder);

@@ -7,7 +7,7 @@
 #include "platform/core/View.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "shell/BaseDialog.h"
+#include "shell/frame/BaseDialog.h"
 
 class PokerPlayer;
 

@@ -12,8 +12,8 @@
 #include "poker/TournamentRank.h"
 #include "poker/TournamentWin.h"
 #include "poker/rules/TournamentBlinds.h"
-#include "shell/GameManager.h"
-#include "shell/SoundManager.h"
+#include "shell/frame/GameManager.h"
+#include "shell/frame/SoundManager.h"
 #include "table/BotManager.h"
 #include "table/JoinGameHelper.h"
 

@@ -7,7 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
 #include "poker/TournamentCityItem.h"
-#include "shell/BaseDialog.h"
+#include "shell/frame/BaseDialog.h"
 
 // The tournament lobby: one entry per packaged tournament, rebuilt on every show.
 //

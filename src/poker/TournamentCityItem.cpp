@@ -1,10 +1,10 @@
 #include "poker/TournamentCityItem.h"
 
 #include "platform/core/Binder.h"
-#include "shell/BaseDialog.h"
-#include "shell/GameManager.h"
-#include "shell/GameUtils.h"
-#include "shell/SoundManager.h"
+#include "shell/frame/BaseDialog.h"
+#include "shell/frame/GameManager.h"
+#include "shell/frame/GameUtils.h"
+#include "shell/frame/SoundManager.h"
 
 void TournamentCityItem::bind(Binder& binder) {
     binder.component("txtWin", txtWin);

@@ -7,7 +7,7 @@
 #include "platform/core/View.h"
 #include "poker/TournamentRankItem.h"
 #include "poker/rules/TournamentRoster.h"
-#include "shell/BaseDialog.h"
+#include "shell/frame/BaseDialog.h"
 
 // The tournament's standings at the last hand end, best first.
 //

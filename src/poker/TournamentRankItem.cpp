@@ -1,7 +1,7 @@
 #include "poker/TournamentRankItem.h"
 
 #include "platform/core/Binder.h"
-#include "shell/GameUtils.h"
+#include "shell/frame/GameUtils.h"
 
 void TournamentRankItem::bind(Binder& binder) {
     binder.component("txtRank", txtRank);

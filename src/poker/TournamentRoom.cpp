@@ -2,17 +2,17 @@
 
 #include "account/UserConfigs.h"
 #include "account/UserProfile.h"
+#include "backend/AdsManager.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 #include "platform/services/Log.h"
 #include "poker/TournamentText.h"
-#include "services/AdsManager.h"
-#include "shell/GameManager.h"
-#include "shell/GameUtils.h"
-#include "shell/SceneContanst.h"
-#include "shell/SoundManager.h"
+#include "shell/frame/GameManager.h"
+#include "shell/frame/GameUtils.h"
+#include "shell/frame/SoundManager.h"
 #include "table/JoinGameHelper.h"
+#include "table/SceneContanst.h"
 
 void TournamentRoom::bind(Binder& binder) {
     BaseDialog::bind(binder);

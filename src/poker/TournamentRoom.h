@@ -10,7 +10,7 @@
 #include "platform/ui/Text.h"
 #include "poker/TournamentInfoItem.h"
 #include "poker/rules/TournamentConfig.h"
-#include "shell/BaseDialog.h"
+#include "shell/frame/BaseDialog.h"
 
 // A tournament's room, opened with its TournamentConfig: the city, the prizes, the
 // ticket and the table's details; joining pays the ticket and opens the table, or offers

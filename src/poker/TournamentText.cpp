@@ -1,6 +1,6 @@
 #include "poker/TournamentText.h"
 
-#include "shell/LanguageManager.h"
+#include "shell/startup/LanguageManager.h"
 
 std::string TournamentText::get(int id) {
     return LanguageManager::Text(id);

@@ -1,12 +1,12 @@
 #include "poker/TournamentWin.h"
 
 #include "account/UserProfile.h"
+#include "backend/AdsManager.h"
 #include "platform/core/Binder.h"
 #include "poker/TournamentText.h"
-#include "services/AdsManager.h"
-#include "shell/GameManager.h"
-#include "shell/SceneContanst.h"
-#include "shell/SoundManager.h"
+#include "shell/frame/GameManager.h"
+#include "shell/frame/SoundManager.h"
+#include "table/SceneContanst.h"
 
 void TournamentWin::bind(Binder& binder) {
     BaseDialog::bind(binder);

@@ -3,7 +3,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
 #include "poker/rules/TournamentConfig.h"
-#include "shell/BaseDialog.h"
+#include "shell/frame/BaseDialog.h"
 
 // The player's tournament result: victory, a win or a loss, his final rank and the prize,
 // which is paid into the wallet as the dialog opens.

@@ -13,15 +13,15 @@
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "platform/ui/Button.h"
-#include "shell/GameManager.h"
-#include "shell/GameUtils.h"
-#include "shell/SceneContanst.h"
-#include "shell/SoundManager.h"
+#include "shell/frame/GameManager.h"
+#include "shell/frame/GameUtils.h"
+#include "shell/frame/SoundManager.h"
 #include "slots/ISlotJackpot.h"
 #include "slots/ISlotWin.h"
 #include "slots/SlotText.h"
 #include "slots/rules/SlotConfig.h"
 #include "slots/rules/SlotConfigError.h"
+#include "table/SceneContanst.h"
 
 namespace {
 void reportMission(int id, int amount) {

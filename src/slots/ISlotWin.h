@@ -7,7 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
 #include "platform/ui/Text.h"
-#include "shell/BaseDialog.h"
+#include "shell/frame/BaseDialog.h"
 
 // A machine's win display ("Win", "BigWin", "MegaWin", "Jackpot", "FreeSpin"): shows the
 // amount (coins, or free spins), shakes, and closes by itself two seconds later,

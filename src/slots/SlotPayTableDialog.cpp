@@ -13,7 +13,7 @@
 #include "platform/core/Resources.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Image.h"
-#include "shell/GameUtils.h"
+#include "shell/frame/GameUtils.h"
 #include "slots/ISlotGame.h"
 #include "slots/SlotText.h"
 #include "slots/rules/SlotParSheet.h"

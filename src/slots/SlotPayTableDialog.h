@@ -9,7 +9,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
 #include "platform/ui/Text.h"
-#include "shell/BaseDialog.h"
+#include "shell/frame/BaseDialog.h"
 #include "slots/rules/SlotParFigures.h"
 #include "slots/rules/SlotParSheet.h"
 #include "slots/rules/SymbolReward.h"

@@ -1,6 +1,6 @@
 #include "slots/SlotText.h"
 
-#include "shell/LanguageManager.h"
+#include "shell/startup/LanguageManager.h"
 
 std::string SlotText::Get(int id) {
     return LanguageManager::Text(id);

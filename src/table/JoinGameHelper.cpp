@@ -2,7 +2,7 @@
 
 #include "platform/services/Log.h"
 // Names only: the scene change itself comes through the installed loader.
-#include "shell/SceneContanst.h"
+#include "table/SceneContanst.h"
 
 void JoinGameHelper::SetSceneLoader(SceneLoader loader) {
     sceneLoader_ = std::move(loader);

@@ -10,10 +10,10 @@
 
 #include "account/AccountManager.h"
 #include "account/UserConfigs.h"
-#include "minigames/MomentManager.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Clock.h"
 #include "platform/services/KeyValueStore.h"
+#include "time/MomentManager.h"
 
 // An engine with a store kept in memory and the clock fixed at kStart.
 class AccountFixture : public ::testing::Test {

@@ -1,8 +1,8 @@
 #include "economy/DailyRewardDialog.h"
 
 #include "RewardsFixture.h"
-#include "minigames/MomentManager.h"
-#include "shell/GameManager.h"
+#include "shell/frame/GameManager.h"
+#include "time/MomentManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "RewardsFixture.h"
 #include "economy/IconFreeCoin.h"
 #include "platform/core/Sprite.h"
-#include "shell/GameManager.h"
+#include "shell/frame/GameManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "economy/FreeRewardDialog.h"
 
 #include "RewardsFixture.h"
-#include "shell/GameManager.h"
+#include "shell/frame/GameManager.h"
 
 namespace {
 

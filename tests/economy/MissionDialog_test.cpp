@@ -7,8 +7,8 @@
 #include "economy/MissionText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "shell/GameManager.h"
-#include "shell/LanguageManager.h"
+#include "shell/frame/GameManager.h"
+#include "shell/startup/LanguageManager.h"
 
 namespace {
 

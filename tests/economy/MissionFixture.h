@@ -18,9 +18,9 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/LogCapture.h"
 #include "platform/ui/BuiltinComponents.h"
-#include "shell/BaseScene.h"
-#include "shell/FrameComponents.h"
-#include "shell/StartupComponents.h"
+#include "shell/frame/BaseScene.h"
+#include "shell/frame/FrameComponents.h"
+#include "shell/startup/StartupComponents.h"
 #include "support/SceneHarness.h"
 #include "support/TempFolder.h"
 

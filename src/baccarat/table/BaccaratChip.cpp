@@ -3,7 +3,7 @@
 #include "baccarat/table/BaccaratGame.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
-#include "shell/GameUtils.h"
+#include "shell/frame/GameUtils.h"
 #include "table/TableHost.h"
 
 void BaccaratChip::bind(Binder& binder) {

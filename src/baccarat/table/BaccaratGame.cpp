@@ -8,7 +8,7 @@
 #include "cards/BaccaratCardDeck.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
-#include "shell/LoadingScene.h"
+#include "shell/startup/LoadingScene.h"
 #include "table/TableHost.h"
 
 namespace {

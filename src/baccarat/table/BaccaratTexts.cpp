@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "baccarat/BaccaratPayTable.h"
-#include "shell/LanguageManager.h"
+#include "shell/startup/LanguageManager.h"
 
 std::string BaccaratTexts::text(int id) {
     return LanguageManager::Text(id);

@@ -7,8 +7,8 @@
 #include "blackjack/table/BlackJackWin.h"
 #include "cards/BlackJackCardDeck.h"
 #include "platform/core/Binder.h"
-#include "shell/GameManager.h"
-#include "shell/LoadingScene.h"
+#include "shell/frame/GameManager.h"
+#include "shell/startup/LoadingScene.h"
 #include "table/TableHost.h"
 
 void BlackJackGame::bind(Binder& binder) {

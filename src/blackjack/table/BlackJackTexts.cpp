@@ -1,6 +1,6 @@
 #include "blackjack/table/BlackJackTexts.h"
 
-#include "shell/LanguageManager.h"
+#include "shell/startup/LanguageManager.h"
 
 std::string BlackJackTexts::text(int id) {
     return LanguageManager::Text(id);

@@ -1,9 +1,9 @@
 #include "blackjack/table/BlackJackWin.h"
 
+#include "backend/AdsManager.h"
 #include "economy/MissionManager.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
-#include "services/AdsManager.h"
 #include "table/TableHost.h"
 
 void BlackJackWin::bind(Binder& binder) {

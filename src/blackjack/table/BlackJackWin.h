@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/Sequence.h"
-#include "shell/BaseDialog.h"
+#include "shell/frame/BaseDialog.h"
 
 // The big-win dialog of the blackjack table: it shakes, counts toward the blackjack
 // mission and closes itself after two seconds.

@@ -4,7 +4,7 @@
 
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
-#include "shell/GameUtils.h"
+#include "shell/frame/GameUtils.h"
 #include "table/TableHost.h"
 
 void IMiniCoin::bind(Binder& binder) {

@@ -5,7 +5,7 @@
 
 #include "minigames/dialogs/IMiniCoin.h"
 #include "platform/ui/Button.h"
-#include "shell/BaseDialog.h"
+#include "shell/frame/BaseDialog.h"
 
 // Base of the mini-game dialogs: the floating coin label and the controls that are
 // locked while the game plays.

@@ -5,14 +5,14 @@
 #include "account/UserProfile.h"
 #include "economy/FreeCoinDialog.h"
 #include "economy/FreeCoinModel.h"
-#include "minigames/MomentManager.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
-#include "shell/GameManager.h"
-#include "shell/LanguageManager.h"
+#include "shell/frame/GameManager.h"
+#include "shell/startup/LanguageManager.h"
 #include "table/TableHost.h"
+#include "time/MomentManager.h"
 
 void Mini777Game::bind(Binder& binder) {
     IMiniGame::bind(binder);

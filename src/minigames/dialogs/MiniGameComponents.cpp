@@ -6,7 +6,7 @@
 #include "minigames/dialogs/WheelCircle.h"
 #include "minigames/dialogs/WheelLuckyGame.h"
 #include "platform/core/ComponentRegistry.h"
-#include "shell/GameManager.h"
+#include "shell/frame/GameManager.h"
 #include "table/JoinGameHelper.h"
 
 void MiniGameComponents::Register() {

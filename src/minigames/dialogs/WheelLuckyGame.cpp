@@ -11,10 +11,10 @@
 #include "platform/core/Engine.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
-#include "shell/GameData.h"
-#include "shell/GameManager.h"
-#include "shell/GameUtils.h"
-#include "shell/LanguageManager.h"
+#include "shell/frame/GameData.h"
+#include "shell/frame/GameManager.h"
+#include "shell/frame/GameUtils.h"
+#include "shell/startup/LanguageManager.h"
 
 void WheelLuckyGame::bind(Binder& binder) {
     IMiniGame::bind(binder);

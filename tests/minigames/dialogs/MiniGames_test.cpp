@@ -6,16 +6,17 @@
 #include <string>
 
 #include "account/UserData.h"
+#include "dev/DevComponents.h"
 #include "economy/RewardsComponents.h"
 #include "minigames/Mini777Rule.h"
-#include "minigames/MomentManager.h"
 #include "minigames/dialogs/Mini777Game.h"
 #include "minigames/dialogs/MiniGameComponents.h"
 #include "minigames/dialogs/WheelLuckyGame.h"
 #include "platform/ui/Image.h"
-#include "shell/GameManager.h"
+#include "shell/frame/GameManager.h"
 #include "slots/SlotComponents.h"
 #include "support/PackagedSceneFixture.h"
+#include "time/MomentManager.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ class MiniGamesTest : public PackagedSceneFixture {
         SlotComponents::Register();
         RewardsComponents::Register();
         MiniGameComponents::Register();
+        DevComponents::Register();
         openScene("Dev/MiniGames");
         advance(0.1);
     }

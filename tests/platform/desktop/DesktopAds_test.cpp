@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DesktopFixture.h"
+#include "backend/AdsManager.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneManager.h"
@@ -16,7 +17,6 @@
 #include "platform/desktop/DesktopPlacementNetwork.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SortingOverride.h"
-#include "services/AdsManager.h"
 
 namespace {
 

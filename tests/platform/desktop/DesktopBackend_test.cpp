@@ -9,14 +9,14 @@
 #include <nlohmann/json.hpp>
 
 #include "DesktopFixture.h"
+#include "backend/CCloudManager.h"
+#include "backend/CRemoteConfigManager.h"
+#include "backend/CloudManagerHost.h"
 #include "platform/desktop/DesktopAnalytics.h"
 #include "platform/desktop/DesktopCloudBackend.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
 #include "platform/phone/RemoteConfigService.h"
 #include "platform/services/LogCapture.h"
-#include "services/CCloudManager.h"
-#include "services/CRemoteConfigManager.h"
-#include "services/CloudManagerHost.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
+#include "backend/EngineFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/phone/PhoneServices.h"
-#include "services/EngineFixture.h"
 
 // An engine over temporary resource and data folders with the desktop services
 // installed as a test sets them.

@@ -6,13 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "DesktopFixture.h"
+#include "backend/MobileNotiBasic.h"
+#include "backend/TimeZone.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/services/Clock.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/LocalTime.h"
 #include "platform/services/LogCapture.h"
-#include "services/MobileNotiBasic.h"
-#include "services/TimeZone.h"
 
 namespace {
 

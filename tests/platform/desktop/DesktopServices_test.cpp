@@ -3,11 +3,11 @@
 #include <string>
 
 #include "DesktopFixture.h"
+#include "backend/AdConfigs.h"
+#include "backend/AdsId.h"
 #include "platform/desktop/DesktopAdNetwork.h"
 #include "platform/desktop/DesktopPlacementNetwork.h"
 #include "platform/services/LogCapture.h"
-#include "services/AdConfigs.h"
-#include "services/AdsId.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "poker/PokerComponents.h"
 #include "poker/PokerGame.h"
 #include "poker/PokerMainPlayer.h"
-#include "shell/FrameComponents.h"
-#include "shell/StartupComponents.h"
+#include "shell/frame/FrameComponents.h"
+#include "shell/startup/StartupComponents.h"
 #include "support/SceneHarness.h"
 #include "support/TempFolder.h"
 

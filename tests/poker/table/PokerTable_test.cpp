@@ -10,8 +10,8 @@
 #include "platform/ui/Toggle.h"
 #include "poker/PokerRaise.h"
 #include "poker/table/PokerTableFixture.h"
-#include "shell/GameManager.h"
-#include "shell/GameUtils.h"
+#include "shell/frame/GameManager.h"
+#include "shell/frame/GameUtils.h"
 
 namespace {
 

@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "dev/DevComponents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TemplateLoader.h"
 #include "platform/ui/BuiltinComponents.h"
-#include "shell/FrameComponents.h"
-#include "shell/StartupComponents.h"
+#include "shell/frame/FrameComponents.h"
+#include "shell/startup/StartupComponents.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ TEST(FrameTemplatesTest, PackagedTemplatesBindCompletely) {
     registerBuiltinComponents();
     FrameComponents::Register();
     StartupComponents::Register();
+    DevComponents::Register();
     EngineConfig config;
     config.resourceDir = CASINO_RESOURCE_DIR;
     Engine engine(std::move(config));

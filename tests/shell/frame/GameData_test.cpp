@@ -8,8 +8,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/services/LogCapture.h"
-#include "shell/GameData.h"
 #include "shell/frame/FrameFixture.h"
+#include "shell/frame/GameData.h"
 
 namespace {
 

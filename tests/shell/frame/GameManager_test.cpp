@@ -4,19 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/MobileNotiBasic.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneManager.h"
 #include "platform/phone/NotificationService.h"
 #include "platform/phone/PhoneServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "services/MobileNotiBasic.h"
-#include "shell/BaseDialog.h"
-#include "shell/GameManager.h"
-#include "shell/Loading.h"
-#include "shell/MessageBox.h"
-#include "shell/Notification.h"
+#include "shell/frame/BaseDialog.h"
 #include "shell/frame/FrameFixture.h"
+#include "shell/frame/GameManager.h"
+#include "shell/frame/Loading.h"
+#include "shell/frame/MessageBox.h"
+#include "shell/frame/Notification.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/services/Clock.h"
-#include "shell/GameUtils.h"
+#include "shell/frame/GameUtils.h"
 
 namespace {
 

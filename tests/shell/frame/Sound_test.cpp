@@ -9,11 +9,11 @@
 #include "platform/core/Callback.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/KeyValueStore.h"
-#include "shell/GameManager.h"
-#include "shell/MessageBox.h"
-#include "shell/SoundBase.h"
-#include "shell/SoundManager.h"
 #include "shell/frame/FrameFixture.h"
+#include "shell/frame/GameManager.h"
+#include "shell/frame/MessageBox.h"
+#include "shell/frame/SoundBase.h"
+#include "shell/frame/SoundManager.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "account/UserData.h"
 #include "account/UserProfile.h"
 #include "platform/core/Tweens.h"
-#include "shell/GameManager.h"
-#include "shell/HomeScene.h"
-#include "shell/IconSlot.h"
-#include "shell/IconWheel.h"
-#include "shell/MessageBox.h"
-#include "shell/PageNews.h"
+#include "shell/frame/GameManager.h"
+#include "shell/frame/MessageBox.h"
+#include "shell/lobby/IconSlot.h"
+#include "shell/lobby/IconWheel.h"
+#include "shell/lobby/PageNews.h"
+#include "shell/startup/HomeScene.h"
 #include "shell/startup/StartupFixture.h"
 
 namespace {

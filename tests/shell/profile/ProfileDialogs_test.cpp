@@ -8,13 +8,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "shell/ChangeAvatarDialog.h"
-#include "shell/ChangeAvatarItem.h"
-#include "shell/PlayerInfoDialog.h"
-#include "shell/RankDialog.h"
-#include "shell/RankItem.h"
-#include "shell/UpdateNicknameDialog.h"
-#include "shell/UserAvartar.h"
+#include "shell/profile/ChangeAvatarDialog.h"
+#include "shell/profile/ChangeAvatarItem.h"
+#include "shell/profile/PlayerInfoDialog.h"
+#include "shell/profile/RankDialog.h"
+#include "shell/profile/RankItem.h"
+#include "shell/profile/UpdateNicknameDialog.h"
+#include "shell/profile/UserAvartar.h"
 
 namespace {
 

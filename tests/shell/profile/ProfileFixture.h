@@ -16,10 +16,10 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/LogCapture.h"
 #include "platform/ui/BuiltinComponents.h"
-#include "shell/BaseScene.h"
-#include "shell/FrameComponents.h"
-#include "shell/GameManager.h"
-#include "shell/ProfileComponents.h"
+#include "shell/frame/BaseScene.h"
+#include "shell/frame/FrameComponents.h"
+#include "shell/frame/GameManager.h"
+#include "shell/profile/ProfileComponents.h"
 #include "support/SceneHarness.h"
 
 // A scene root that counts how often it was told the scene is being left.

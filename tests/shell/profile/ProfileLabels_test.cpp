@@ -5,9 +5,9 @@
 #include "ProfileFixture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "shell/UserAvartar.h"
-#include "shell/UserMoney.h"
-#include "shell/UserNickname.h"
+#include "shell/profile/UserAvartar.h"
+#include "shell/profile/UserMoney.h"
+#include "shell/profile/UserNickname.h"
 
 namespace {
 

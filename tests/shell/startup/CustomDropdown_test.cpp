@@ -3,8 +3,8 @@
 
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Text.h"
-#include "shell/CustomDropdown.h"
-#include "shell/CustomDropdownItem.h"
+#include "shell/startup/CustomDropdown.h"
+#include "shell/startup/CustomDropdownItem.h"
 #include "shell/startup/StartupFixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "platform/ui/Text.h"
-#include "shell/LanguageItem.h"
-#include "shell/LanguageManager.h"
+#include "shell/startup/LanguageItem.h"
+#include "shell/startup/LanguageManager.h"
 #include "shell/startup/StartupFixture.h"
 
 namespace {

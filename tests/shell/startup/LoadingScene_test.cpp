@@ -8,8 +8,9 @@
 #include "account/UserProfile.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
-#include "shell/LanguageManager.h"
-#include "shell/MessageRunManager.h"
+#include "platform/ui/Text.h"
+#include "shell/startup/LanguageManager.h"
+#include "shell/startup/MessageRunManager.h"
 #include "shell/startup/StartupFixture.h"
 #include "table/BotManager.h"
 

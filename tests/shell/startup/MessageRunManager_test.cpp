@@ -3,9 +3,9 @@
 
 #include "platform/services/Clock.h"
 #include "platform/ui/Text.h"
-#include "shell/LanguageManager.h"
-#include "shell/MessageRun.h"
-#include "shell/MessageRunManager.h"
+#include "shell/startup/LanguageManager.h"
+#include "shell/startup/MessageRun.h"
+#include "shell/startup/MessageRunManager.h"
 #include "shell/startup/StartupFixture.h"
 
 namespace {

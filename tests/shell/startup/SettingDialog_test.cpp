@@ -3,14 +3,15 @@
 
 #include "account/UserData.h"
 #include "platform/services/KeyValueStore.h"
-#include "shell/GameManager.h"
-#include "shell/HomeScene.h"
-#include "shell/LanguageManager.h"
-#include "shell/RateDialog.h"
-#include "shell/SettingDialog.h"
-#include "shell/SoundManager.h"
-#include "shell/StoreSettings.h"
+#include "platform/ui/Text.h"
+#include "shell/frame/GameManager.h"
+#include "shell/frame/SoundManager.h"
+#include "shell/startup/HomeScene.h"
+#include "shell/startup/LanguageManager.h"
+#include "shell/startup/RateDialog.h"
+#include "shell/startup/SettingDialog.h"
 #include "shell/startup/StartupFixture.h"
+#include "shell/startup/StoreSettings.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 
 #include "platform/core/SceneManager.h"
 #include "platform/services/KeyValueStore.h"
-#include "shell/GameUtils.h"
+#include "platform/ui/Text.h"
+#include "shell/frame/GameUtils.h"
 #include "slots/ISlotJackpot.h"
 #include "slots/machines/SlotSceneFixture.h"
 

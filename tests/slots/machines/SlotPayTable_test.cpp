@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/GameManager.h"
+#include "shell/frame/GameManager.h"
 #include "slots/ISlotGame.h"
 #include "slots/SlotPayTableDialog.h"
 #include "slots/machines/SlotSceneFixture.h"

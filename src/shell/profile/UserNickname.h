@@ -1,0 +1,26 @@
+#pragma once
+
+#include <any>
+
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
+#include "shell/profile/ProfileFieldListener.h"
+
+// A nickname label: shows the player's name while it is visible, and follows every
+// change.
+//
+// File fields: "txtValue" (the label; a Text on the same view when not given).
+class UserNickname : public ProfileFieldListener {
+  public:
+    UserNickname()
+        : ProfileFieldListener(&UserProfile::AddCallbackNickname,
+                               &UserProfile::RemoveCallbackNickname) {}
+
+    void bind(Binder& binder) override;
+    void OnUpdateProfile(const std::any& value) override;
+
+    Ref<Text> txtValue;
+
+  protected:
+    void awake() override;
+};
