@@ -1,5 +1,6 @@
 #include "time/MomentManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -114,13 +115,14 @@ int MomentManager::CheckDailyReward(std::int64_t old) {
 }
 
 std::string MomentManager::ConvertTimeToString(double time) {
-    // Only the time of day of the duration is shown, without a sign.
-    const double magnitude = std::isfinite(time) ? std::fabs(time) : 0.0;
-    const auto secondOfDay = static_cast<std::int64_t>(
-        std::fmod(std::floor(magnitude), static_cast<double>(kSecondsPerDay)));
+    // The whole wait, without a sign: a wait of more than a day (the clock was set back)
+    // shows its hours past 24 rather than losing whole days.
+    constexpr double kMostSeconds = 999'999.0 * 3'600;
+    const double magnitude = std::isfinite(time) ? std::min(std::fabs(time), kMostSeconds) : 0.0;
+    const auto seconds = static_cast<std::int64_t>(std::floor(magnitude));
     char text[48];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(secondOfDay / 3'600),
-                  static_cast<int>(secondOfDay / 60 % 60), static_cast<int>(secondOfDay % 60));
+    std::snprintf(text, sizeof text, "%02lld:%02d:%02d", static_cast<long long>(seconds / 3'600),
+                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
     return text;
 }
 

@@ -25,7 +25,7 @@ class MomentManager {
     static bool CanMomment(std::int64_t old, float value, TypeDate type, double& second);
     // 0 below 24 h since `old` (also when the clock was set back), 1 below 48 h, else 2.
     static int CheckDailyReward(std::int64_t old);
-    // Seconds as "hh:mm:ss"; days are not shown, so the hours run 0 to 23.
+    // Seconds as "hh:mm:ss"; a wait past a day counts its hours on ("49:00:00").
     static std::string ConvertTimeToString(double time);
     // Whole seconds since 1970-01-01 UTC, truncated to 32 bits.
     static int GetCurrentTimeSeconds();

@@ -121,14 +121,16 @@ TEST_F(MomentManagerTest, FormatsFileTimesAcrossTheCalendar) {
         EXPECT_EQ(MomentManager::formatFileTime(fileTime), expected);
 }
 
-TEST_F(MomentManagerTest, ConvertTimeToStringShowsHoursMinutesSeconds) {
+TEST_F(MomentManagerTest, ConvertTimeToStringShowsTheWholeWait) {
     const std::pair<double, const char*> cases[] = {
         {0, "00:00:00"},
         {3547, "00:59:07"},
         {3600, "01:00:00"},
         {59.9, "00:00:59"},
         {86'399, "23:59:59"},
-        {86'400 + 61, "00:01:01"},
+        {86'400 + 61, "24:01:01"},
+        {49 * 3'600 - 2, "48:59:58"},
+        {1e30, "999999:00:00"},
         {-61, "00:01:01"},
         {std::numeric_limits<double>::infinity(), "00:00:00"},
         {std::numeric_limits<double>::quiet_NaN(), "00:00:00"},
