@@ -6,6 +6,7 @@
 #include "economy/MissionTestView.h"
 #include "platform/core/ComponentRegistry.h"
 #include "shell/BuyinDialog.h"
+#include "shell/FrameGameHost.h"
 #include "shell/GameManager.h"
 #include "table/JoinGameHelper.h"
 
@@ -17,6 +18,11 @@ void MissionComponents::Register() {
     registry.add<MissionTestView>("MissionTestView");
     registry.add<BuyinDialog>("BuyinDialog");
     registry.add<JoinGameHelper>("JoinGameHelper");
+    // The games' events reach the missions through the frame's host.
+    FrameGameHost::SetEventListener([](GameEvent event, int amount) {
+        if (MissionManager* missions = MissionManager::Instance())
+            missions->OnGameEvent(event, amount);
+    });
     JoinGameHelper::SetSceneLoader([](const std::string& sceneName) {
         if (GameManager* manager = GameManager::Instance())
             manager->OnLoadScene(sceneName);

@@ -3,7 +3,6 @@
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
 #include "platform/ui/SortingOverride.h"
-#include "shell/GameUtils.h"
 
 void PokerBet::bind(Binder& binder) {
     binder.view("panel", panel);
@@ -18,7 +17,7 @@ void PokerBet::OnBet(std::int64_t amount) {
     panel->setLocalScale({0, panel->localScale().y});
     Tweens::scaleXTo(panel, 1, kGrowSeconds);
     if (txtMoney)
-        txtMoney->setText(GameUtils::FormatMoney(money));
+        txtMoney->setText(host().shortMoney(money));
 }
 
 Vec2 PokerBet::localOf(const View& target) const {
@@ -51,7 +50,7 @@ void PokerBet::OnWin(Ref<View> pot, Ref<View> player, std::int64_t winMoney) {
     panel->setLocalPosition(localOf(*pot));
     panel->setActive(true);
     if (txtMoney)
-        txtMoney->setText(GameUtils::FormatMoney(winMoney));
+        txtMoney->setText(host().shortMoney(winMoney));
     flyTo(localOf(*player), kToWinnerSeconds);
 }
 

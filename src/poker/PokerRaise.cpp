@@ -7,8 +7,6 @@
 #include "platform/core/Tweens.h"
 #include "poker/PokerGame.h"
 #include "poker/PokerPlayer.h"
-#include "shell/GameUtils.h"
-#include "shell/SoundManager.h"
 
 void PokerRaise::bind(Binder& binder) {
     BaseDialog::bind(binder);
@@ -25,8 +23,7 @@ void PokerRaise::bind(Binder& binder) {
 void PokerRaise::OnShow(std::any value) {
     data = value;
     view().setAsLastSibling();
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->OnPlaySound("Popup");
+    host().playSound("Popup");
     PokerPlayer* const* seat = std::any_cast<PokerPlayer*>(&value);
     Ref<PokerPlayer> given = seat ? Ref<PokerPlayer>(*seat) : nullptr;
     if (!given) {
@@ -104,7 +101,7 @@ void PokerRaise::OnAllIn() {
 
 void PokerRaise::showMoney() {
     if (txtMoney)
-        txtMoney->setText(GameUtils::FormatMoneyDot(money, "."));
+        txtMoney->setText(host().money(money));
 }
 
 void PokerRaise::OnClickRaise() {

@@ -4,8 +4,6 @@
 
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
-#include "shell/LanguageManager.h"
-#include "shell/SoundManager.h"
 
 void PokerStatus::bind(Binder& binder) {
     binder.view("panel", panel);
@@ -36,10 +34,8 @@ void PokerStatus::OnStatus(PokerBetType type) {
         return;
     }
     int textId = statusTextId(type);
-    LanguageManager* language = LanguageManager::Instance();
-    showLabel(textId && language ? language->GetString(textId) : "", true);
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->OnPlaySound(std::string(pokerBetTypeName(type)));
+    showLabel(textId ? host().text(textId) : "", true);
+    host().playSound(std::string(pokerBetTypeName(type)));
 }
 
 void PokerStatus::OnRole(PokerRole role) {

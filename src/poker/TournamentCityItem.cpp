@@ -3,8 +3,6 @@
 #include "platform/core/Binder.h"
 #include "shell/BaseDialog.h"
 #include "shell/GameManager.h"
-#include "shell/GameUtils.h"
-#include "shell/SoundManager.h"
 
 void TournamentCityItem::bind(Binder& binder) {
     binder.component("txtWin", txtWin);
@@ -16,7 +14,7 @@ void TournamentCityItem::bind(Binder& binder) {
 void TournamentCityItem::ParseCity(const TournamentConfig& city) {
     config = city;
     if (txtWin)
-        txtWin->setText(GameUtils::FormatMoneyDot(config.prizeFor(0), "."));
+        txtWin->setText(host().money(config.prizeFor(0)));
     if (txtCityName)
         txtCityName->setText(config.cityName);
     if (imgCity)
@@ -24,8 +22,7 @@ void TournamentCityItem::ParseCity(const TournamentConfig& city) {
 }
 
 void TournamentCityItem::ClickJoinCity() {
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->OnPlaySound("BT");
+    host().playSound("BT");
     if (GameManager* manager = GameManager::Instance())
         manager->OnShowDialog<BaseDialog>(kRoomPath, config);
 }

@@ -1,7 +1,6 @@
 #include "poker/TournamentRankItem.h"
 
 #include "platform/core/Binder.h"
-#include "shell/GameUtils.h"
 
 void TournamentRankItem::bind(Binder& binder) {
     binder.component("txtRank", txtRank);
@@ -15,5 +14,5 @@ void TournamentRankItem::ParseRank(int rank, const TournamentRoster::Entrant& mo
     if (txtNickname)
         txtNickname->setText(model.nickname);
     if (txtMoney)
-        txtMoney->setText(GameUtils::FormatMoneyDot(model.money, "."));
+        txtMoney->setText(host().money(model.money));
 }

@@ -7,7 +7,6 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
-#include "shell/GameUtils.h"
 
 void ISlotJackpot::bind(Binder& binder) {
     binder.value("Game", Game);
@@ -57,7 +56,7 @@ void ISlotJackpot::update(float dt) {
 
 void ISlotJackpot::Show() {
     if (txtJackpot)
-        txtJackpot->setText(GameUtils::FormatMoneyDot(jackpot, "."));
+        txtJackpot->setText(host().money(jackpot));
 }
 
 void ISlotJackpot::UpdateJackpot() {
