@@ -3,21 +3,17 @@
 #include "account/UserProfile.h"
 #include "economy/FreeCoinDialog.h"
 #include "economy/FreeCoinModel.h"
-#include "economy/RewardText.h"
 #include "platform/core/Binder.h"
 #include "shell/GameManager.h"
-#include "shell/LanguageManager.h"
 
 void IconFreeCoin::bind(Binder& binder) {
     binder.handler("OnClickJoinGame", [this](const std::string&) { OnClickJoinGame(); });
 }
 
 void IconFreeCoin::OnClickJoinGame() {
-    LanguageManager* language = LanguageManager::Instance();
     FreeCoinModel model;
-    model.msgTitle = language->GetString(kTextTitle);
-    model.msgReward =
-        RewardText::Format(language->GetString(kTextReward), std::to_string(MONEY_REWARD));
+    model.msgTitle = texts().get(kTextTitle);
+    model.msgReward = texts().fill(kTextReward, std::to_string(MONEY_REWARD));
     model.callback = [] {
         if (UserProfile* profile = UserProfile::Instance())
             profile->addMoney(MONEY_REWARD);

@@ -11,7 +11,7 @@
 // A host that keeps what a game asked of it: the sounds, toasts, boxes (as "title /
 // content"), lobby loads and events. A text is "text ID"; money is its plain digits.
 // The answer to the last yes/no box is kept for the test to give.
-class RecordingGameHost final : public GameHost {
+class RecordingGameHost : public GameHost {
   public:
     void playSound(const std::string& key) override { sounds.push_back(key); }
     std::string text(int id) override { return "text " + std::to_string(id); }
