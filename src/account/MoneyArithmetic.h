@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -20,5 +21,18 @@ class MoneyArithmetic {
             return difference;
         return b < 0 ? std::numeric_limits<std::int64_t>::max()
                      : std::numeric_limits<std::int64_t>::min();
+    }
+    // A table's coin amount as whole coins: truncated, nan as 0, saturated at the ends
+    // of the 64-bit range.
+    static std::int64_t wholeCoins(float amount) {
+        if (std::isnan(amount))
+            return 0;
+        // 2^63 is exactly representable; anything at or beyond it saturates.
+        constexpr float kLimit = 9223372036854775808.0f;
+        if (amount >= kLimit)
+            return std::numeric_limits<std::int64_t>::max();
+        if (amount <= -kLimit)
+            return std::numeric_limits<std::int64_t>::min();
+        return static_cast<std::int64_t>(std::trunc(amount));
     }
 };

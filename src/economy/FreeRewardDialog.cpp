@@ -3,7 +3,6 @@
 #include "account/AccountManager.h"
 #include "account/UserData.h"
 #include "backend/AdsManager.h"
-#include "economy/RewardText.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Random.h"
@@ -32,7 +31,7 @@ void FreeRewardDialog::SetFreeReward(std::int64_t buyIn, Callback onReward) {
 
 void FreeRewardDialog::ParseData() {
     if (txtMoney)
-        txtMoney->setText(std::string("+").append(GameUtils::FormatMoney(moneyReward)));
+        txtMoney->setText(std::string("+").append(host().shortMoney(moneyReward)));
     UserData* data = UserData::Instance();
     if (data && data->FreeReward.IsReward) {
         isReward = true;
@@ -74,14 +73,12 @@ void FreeRewardDialog::UpdateTexts() {
         std::string left = GameUtils::ConvertFloatToTime(timeDelay, kTimeFormat);
         // The tables hold one line per text; the time goes on a line of its own.
         if (txtDesctiption)
-            txtDesctiption->setText(
-                LanguageManager::Text(kTextRewardAfter).append("\n").append(left));
+            txtDesctiption->setText(host().text(kTextRewardAfter).append("\n").append(left));
         if (txtWatchVideo)
             txtWatchVideo->setText(
-                std::string(left).append("\n").append(LanguageManager::Text(kTextVideoSkip)));
+                std::string(left).append("\n").append(host().text(kTextVideoSkip)));
     } else if (txtDesctiption) {
-        txtDesctiption->setText(
-            RewardText::Format(LanguageManager::Text(kTextGotMoney), std::to_string(moneyReward)));
+        txtDesctiption->setText(texts().fill(kTextGotMoney, std::to_string(moneyReward)));
     }
 }
 

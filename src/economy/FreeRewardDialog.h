@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "host/GameHostClient.h"
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
 #include "platform/ui/Text.h"
@@ -17,7 +18,7 @@
 // File fields: "panelReward", "panelWatchVideo", "panelClose", "txtDesctiption",
 // "txtWatchVideo", "txtMoney".
 // Handlers offered: "ClickReward", "ClickWatchVideo", "ClickClose".
-class FreeRewardDialog : public BaseDialog {
+class FreeRewardDialog : public BaseDialog, public GameHostClient {
   public:
     using Callback = std::function<void(std::int64_t moneyReward)>;
 

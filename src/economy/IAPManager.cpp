@@ -4,9 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "account/MoneyArithmetic.h"
 #include "account/UserData.h"
 #include "account/UserProfile.h"
-#include "economy/RewardText.h"
+#include "host/Texts.h"
 #include "platform/phone/PhoneServices.h"
 #include "platform/services/Log.h"
 #include "shell/frame/GameData.h"
@@ -146,13 +147,13 @@ void IAPManager::Grant(const PurchaseEventArgs& args) {
         data->GrantedPurchases.push_back(transaction);
     if (data && row->noads != 0)
         data->Noads = 1;
-    std::int64_t coins = RewardText::WholeCoins(row->chip);
+    std::int64_t coins = MoneyArithmetic::wholeCoins(row->chip);
     if (UserProfile* profile = UserProfile::Instance())
         profile->addMoney(coins);
     else if (data)
         data->SaveData();
     showOk(localized(kTitleSuccess),
-           RewardText::Format(localized(kTextCoinsAdded), GameUtils::FormatMoneyDot(coins, ".")));
+           Texts::Fill(localized(kTextCoinsAdded), GameUtils::FormatMoneyDot(coins, ".")));
 }
 
 void IAPManager::OnPurchaseFailed(const PurchaseProduct& product, PurchaseFailureReason reason) {

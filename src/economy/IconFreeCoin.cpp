@@ -3,7 +3,6 @@
 #include "account/UserProfile.h"
 #include "economy/FreeCoinDialog.h"
 #include "economy/FreeCoinModel.h"
-#include "economy/RewardText.h"
 #include "platform/core/Binder.h"
 #include "shell/frame/GameManager.h"
 #include "shell/startup/LanguageManager.h"
@@ -13,11 +12,9 @@ void IconFreeCoin::bind(Binder& binder) {
 }
 
 void IconFreeCoin::OnClickJoinGame() {
-    LanguageManager* language = LanguageManager::Instance();
     FreeCoinModel model;
-    model.msgTitle = language->GetString(kTextTitle);
-    model.msgReward =
-        RewardText::Format(language->GetString(kTextReward), std::to_string(MONEY_REWARD));
+    model.msgTitle = texts().get(kTextTitle);
+    model.msgReward = texts().fill(kTextReward, std::to_string(MONEY_REWARD));
     model.callback = [] {
         if (UserProfile* profile = UserProfile::Instance())
             profile->addMoney(MONEY_REWARD);

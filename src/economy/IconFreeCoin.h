@@ -2,12 +2,13 @@
 
 #include <cstdint>
 
+#include "host/GameHostClient.h"
 #include "platform/core/Behaviour.h"
 
 // The lobby's free-coin tile: opens the watch-a-video box for 500 coins.
 //
 // Handler offered: "OnClickJoinGame".
-class IconFreeCoin : public Behaviour {
+class IconFreeCoin : public Behaviour, public GameHostClient {
   public:
     static constexpr std::int64_t MONEY_REWARD = 500;
     static constexpr int kTextTitle = 2004;

@@ -1,10 +1,10 @@
 #include "economy/MissionItem.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "economy/GameId.h"
 #include "economy/MissionManager.h"
-#include "economy/MissionText.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Geometry.h"
@@ -98,16 +98,27 @@ std::string MissionItem::gameName(int game) {
     return languages->getLanguageById(id) ? languages->GetString(id) : english;
 }
 
+int MissionItem::DescriptionStringId(std::string_view description) {
+    int id = -1;
+    auto [end, error] =
+        std::from_chars(description.data(), description.data() + description.size(), id);
+    if (description.empty() || error != std::errc() ||
+        end != description.data() + description.size() || description.front() == '-') {
+        return -1;
+    }
+    return id;
+}
+
 MissionTarget* MissionItem::GetMissionTargetNotClamp(MissionModel& mission) {
     return mission.firstUnclaimed();
 }
 
 std::string MissionItem::description(const MissionTarget& target) const {
     std::string format = model->Description;
-    const int id = MissionText::StringId(format);
+    const int id = DescriptionStringId(format);
     if (id >= 0 && LanguageManager::HasInstance())
         format = LanguageManager::Instance()->GetString(id);
-    return MissionText::Describe(format, target.Total);
+    return Texts::Fill(format, Texts::PlainNumber(target.Total));
 }
 
 void MissionItem::UpdateMission() {
@@ -119,9 +130,9 @@ void MissionItem::UpdateMission() {
     if (!target)
         return;
     setText(txtDescription, description(*target));
-    setText(txtMoney, GameUtils::FormatMoneyDot(target->Gold, "."));
+    setText(txtMoney, host().money(target->Gold));
     setText(txtProgress,
-            MissionText::Number(model->Progress) + "/" + MissionText::Number(target->Total));
+            Texts::PlainNumber(model->Progress) + "/" + Texts::PlainNumber(target->Total));
     if (imgProgress) {
         const float part = target->Total > 0 ? model->Progress / target->Total : 1.0f;
         imgProgress->setFillAmount(std::clamp(part, 0.0f, 1.0f));
@@ -143,8 +154,7 @@ void MissionItem::OnClickClamp() {
     show(panelClamp, false);
     show(panelProgress, false);
     UpdateMission();
-    if (SoundManager* sounds = SoundManager::Instance())
-        sounds->OnPlaySound(kClaimCue);
+    host().playSound(kClaimCue);
 }
 
 void MissionItem::showIcon() {

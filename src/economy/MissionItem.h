@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "economy/MissionModel.h"
+#include "host/GameHostClient.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
@@ -22,7 +24,7 @@ class Text;
 // "imgIcon" (an Image given the game's picture), "txtIcon" (a Text showing the game's
 // sign while there is no picture) and "panelDone" (shown once every tier is claimed). Handler
 // offered: "OnClickClamp".
-class MissionItem : public Behaviour {
+class MissionItem : public Behaviour, public GameHostClient {
   public:
     static constexpr const char* kClaimCue = "COIN";
 
@@ -33,6 +35,9 @@ class MissionItem : public Behaviour {
     static MissionTarget* GetMissionTargetNotClamp(MissionModel& mission);
     // "Poker", "Slot Machine", "Lucky Wheel" or "" for another game id.
     static std::string convertGameId(int game);
+    // The string id a description of digits only names; -1 for any other text, which
+    // is shown as it is.
+    static int DescriptionStringId(std::string_view description);
     void OnClickClamp();
 
     std::shared_ptr<MissionModel> model;

@@ -1,6 +1,7 @@
 #include "economy/MissionManager.h"
 
 #include "account/UserProfile.h"
+#include "economy/MissionEvents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 #include "platform/services/Clock.h"
@@ -72,6 +73,11 @@ void MissionManager::ClearMission() {
         missions = std::move(*table);
         SaveMission();
     }
+}
+
+void MissionManager::OnGameEvent(GameEvent event, int amount) {
+    if (std::optional<int> id = MissionEvents::MissionIdOf(event))
+        OnMission(*id, amount);
 }
 
 void MissionManager::OnMission(int id, int progress) {

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "economy/MissionConfig.h"
+#include "host/GameEvent.h"
 #include "platform/core/MonoSingleton.h"
 
 class KeyValueStore;
 
-// The live mission set. Games report events with OnMission; the mission dialog claims
+// The live mission set. Games report events through their host, which hands them to
+// OnGameEvent; the mission dialog claims
 // tiers with OnClampMission, which pays through UserProfile. The set is stored after
 // every change under KEY_MISSION and read back when the manager starts, so progress
 // survives a restart; the lobby's daily reset puts the packaged table back.
@@ -20,7 +22,7 @@ class MissionManager : public MonoSingleton<MissionManager> {
     // A stored set that cannot be read is kept under this prefix and the file time.
     static constexpr const char* kCorruptKeyPrefix = "KEY_MISSION_CORRUPT_";
 
-    // The ids the games report.
+    // The missions the games' events count for (see MissionEvents).
     static constexpr int kPokerHandDealt = 101001;
     static constexpr int kPokerHandWon = 101002;
     static constexpr int kSlotSpin = 201001;
@@ -41,6 +43,8 @@ class MissionManager : public MonoSingleton<MissionManager> {
     // Adds progress to the first mission with this id and stores the set (also when no
     // mission has the id).
     void OnMission(int id, int progress);
+    // Adds amount to the mission the event counts for (MissionEvents) and stores the set.
+    void OnGameEvent(GameEvent event, int amount);
     // Claims the first unclaimed tier of the first mission with mission's id that has
     // one, pays its coins and stores the set. False when there is none to claim (or no
     // profile to pay). Progress is the caller's to check.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "account/MoneyArithmetic.h"
 #include "economy/IAPManager.h"
-#include "economy/RewardText.h"
 #include "platform/core/Binder.h"
 #include "shell/frame/GameUtils.h"
 
@@ -24,11 +24,11 @@ void ShopItem::OnParseData(const ShopModel& model) {
     if (panelNoads)
         panelNoads->setActive(model.noads == 1);
     if (txtFree)
-        txtFree->setText(RewardText::PlainNumber(model.free) + kFreeSuffix);
+        txtFree->setText(Texts::PlainNumber(model.free) + kFreeSuffix);
     if (txtCost)
-        txtCost->setText(GameUtils::FormatMoneyDot(RewardText::WholeCoins(model.cost), "."));
+        txtCost->setText(host().money(MoneyArithmetic::wholeCoins(model.cost)));
     if (txtChip)
-        txtChip->setText(GameUtils::FormatMoneyDot(RewardText::WholeCoins(model.chip), "."));
+        txtChip->setText(host().money(MoneyArithmetic::wholeCoins(model.chip)));
     if (txtMoney) {
         IAPManager* shop = IAPManager::Instance();
         txtMoney->setText(shop ? shop->GetLocalPrice(model.id) : std::string());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/ShopModel.h"
+#include "host/GameHostClient.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
@@ -13,7 +14,7 @@
 // File fields: "txtFree", "txtCost", "txtChip", "txtMoney", "panelNoads", and for the
 // look only "imgPack" (the pack picture) and "panelBest" (the best-value badge).
 // Handler offered: "OnClick".
-class ShopItem : public Behaviour {
+class ShopItem : public Behaviour, public GameHostClient {
   public:
     static constexpr const char* kFreeSuffix = "%\nFREE";
     static constexpr int kPackPictures = 6;

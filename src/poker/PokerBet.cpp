@@ -18,7 +18,7 @@ void PokerBet::OnBet(std::int64_t amount) {
     panel->setLocalScale({0, panel->localScale().y});
     Tweens::scaleXTo(panel, 1, kGrowSeconds);
     if (txtMoney)
-        txtMoney->setText(GameUtils::FormatMoney(money));
+        txtMoney->setText(host().shortMoney(money));
 }
 
 Vec2 PokerBet::localOf(const View& target) const {
@@ -51,7 +51,7 @@ void PokerBet::OnWin(Ref<View> pot, Ref<View> player, std::int64_t winMoney) {
     panel->setLocalPosition(localOf(*pot));
     panel->setActive(true);
     if (txtMoney)
-        txtMoney->setText(GameUtils::FormatMoney(winMoney));
+        txtMoney->setText(host().shortMoney(winMoney));
     flyTo(localOf(*player), kToWinnerSeconds);
 }
 

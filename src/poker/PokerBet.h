@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "host/GameHostClient.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
@@ -11,7 +12,7 @@
 // the betting round closes and from the pot to a winner.
 //
 // File fields: "panel" (the stack that moves), "txtMoney".
-class PokerBet : public Behaviour {
+class PokerBet : public Behaviour, public GameHostClient {
   public:
     static constexpr float kGrowSeconds = 0.2f;
     static constexpr float kToPotSeconds = 0.5f;

@@ -18,8 +18,7 @@ void PokerCardType::OnShow(std::any value) {
         panelContent->setLocalPosition({kHiddenX, panelContent->localPosition().y});
         Tweens::moveXTo(panelContent, kShownX, kSlideSeconds);
     }
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->OnPlaySound("Popup");
+    host().playSound("Popup");
     hideMarkers();
     const int* category = std::any_cast<int>(&value);
     if (category && *category >= 0 && *category < static_cast<int>(highCards.size()) &&

@@ -3,6 +3,7 @@
 #include <any>
 #include <vector>
 
+#include "host/GameHostClient.h"
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
 #include "shell/frame/BaseDialog.h"
@@ -12,7 +13,7 @@
 //
 // File fields: those of BaseDialog, and "panelContent", "highCards" (one marker per
 // category, in category order from HIGH_CARD).
-class PokerCardType : public BaseDialog {
+class PokerCardType : public BaseDialog, public GameHostClient {
   public:
     static constexpr float kShownX = 0;
     static constexpr float kHiddenX = -500;

@@ -41,8 +41,7 @@ void PokerComunityCard::showCard(int cardId, float delay) {
             made->destroy();
         return;
     }
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->OnPlaySound("FLIP_CARD_DEALT");
+    host().playSound("FLIP_CARD_DEALT");
     card->OnZoomCard(cardId, delay);
     cards[cardId] = card;
 }
@@ -64,10 +63,11 @@ void PokerComunityCard::OnPots(std::int64_t amount, float timeDelay) {
     money = amount;
     panelPots->setActive(true);
     Ref<Text> label = txtPots;
+    const std::string shown = host().money(amount);
     Tweens::killTarget(panelPots.get());
-    Tweens::scaleYTo(panelPots, 1, kPotGrowSeconds).delay(timeDelay).onStart([label, amount] {
+    Tweens::scaleYTo(panelPots, 1, kPotGrowSeconds).delay(timeDelay).onStart([label, shown] {
         if (label)
-            label->setText(GameUtils::FormatMoneyDot(amount, "."));
+            label->setText(shown);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/GameHostClient.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
@@ -15,7 +16,7 @@
 //
 // File fields: "panel" (where the cards go), "cardTemplate" (the template path of one
 // card view), "panelPots", "txtPots".
-class PokerComunityCard : public Behaviour {
+class PokerComunityCard : public Behaviour, public GameHostClient {
   public:
     static constexpr float kCardStepSeconds = 0.2f;
     static constexpr float kPotGrowSeconds = 0.2f;

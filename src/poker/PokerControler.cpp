@@ -48,11 +48,8 @@ void PokerControler::OnTurn(std::int64_t amount, PokerPlayer* seat) {
         showOnly(panelAllIn.get());
     } else {
         showOnly(panelCall.get());
-        if (txtCall) {
-            LanguageManager* language = LanguageManager::Instance();
-            txtCall->setText((language ? language->GetString(kCallTextId) : "") + " " +
-                             GameUtils::FormatMoneyDot(amount, "."));
-        }
+        if (txtCall)
+            txtCall->setText(host().text(kCallTextId) + " " + host().money(amount));
     }
     if (armed_ != PreAction::None)
         startSequence(ActForPlayer());
@@ -84,8 +81,7 @@ void PokerControler::OnClear() {
 }
 
 void PokerControler::act(std::int64_t amount) {
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->OnPlaySound("BT");
+    host().playSound("BT");
     if (pokerGame && player)
         pokerGame->bet(player.get(), amount);
 }
@@ -107,8 +103,7 @@ void PokerControler::OnAllIn() {
 }
 
 void PokerControler::OnRaise() {
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->OnPlaySound("BT");
+    host().playSound("BT");
     if (GameManager* manager = GameManager::Instance())
         manager->OnShowDialog<PokerRaise>(kRaiseDialog, player);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "host/GameHostClient.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
@@ -18,7 +19,7 @@ class PokerPlayer;
 // File fields: "pokerGame", "panelCheck", "panelCall", "panelAllIn", "panelEndTurn",
 // "txtCall", "panelPreActions", "toggleCheckFold", "toggleCallAny". Handlers offered:
 // "OnFold", "OnCheck", "OnCall", "OnAllIn", "OnRaise", "OnCheckFold", "OnCallAny".
-class PokerControler : public Behaviour {
+class PokerControler : public Behaviour, public GameHostClient {
   public:
     static constexpr const char* kRaiseDialog = "Games/Cards/Poker/PokerRaise";
     static constexpr int kCallTextId = 3012;

@@ -4,12 +4,9 @@
 #include "cards/PokerCardSuit.h"
 #include "shell/startup/LanguageManager.h"
 
-std::string PokerHandText::GetStringHandType(PokerHandType handType) {
-    int id = PokerCardSuit::GetStringHandTypeId(handType);
-    LanguageManager* language = LanguageManager::Instance();
-    if (id == 0 || !language)
-        return "";
-    return language->GetString(id);
+std::string PokerHandText::GetStringHandType(const Texts& texts, PokerHandType handType) {
+    const int id = PokerCardSuit::GetStringHandTypeId(handType);
+    return id == 0 ? "" : texts.get(id);
 }
 
 std::string PokerHandText::OrderSymbol(int cardId) {

@@ -4,7 +4,6 @@
 
 #include "account/AccountManager.h"
 #include "account/UserProfile.h"
-#include "economy/MissionManager.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
 #include "poker/ChatDialogs.h"
@@ -25,11 +24,6 @@ UserData* userData() {
     return account ? account->GetUserData() : nullptr;
 }
 
-void playSound(const char* key) {
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->OnPlaySound(key);
-}
-
 }  // namespace
 
 void PokerMainPlayer::bind(Binder& binder) {
@@ -42,11 +36,6 @@ void PokerMainPlayer::bind(Binder& binder) {
 
 bool PokerMainPlayer::atTournament() const {
     return pokerControler && pokerControler->IsTournament();
-}
-
-void PokerMainPlayer::reportMission(int id) {
-    if (MissionManager* missions = MissionManager::Instance())
-        missions->OnMission(id, 1);
 }
 
 void PokerMainPlayer::OnStartGame() {
@@ -73,14 +62,14 @@ void PokerMainPlayer::OnEndTurn() {
 }
 
 void PokerMainPlayer::OnFinishDealCard() {
-    playSound("FLIP_CARD");
+    host().playSound("FLIP_CARD");
     flipHoleCards();
     lastCardType =
         game && game->getTable() ? game->getTable()->getHandType(id) : PokerHandType::ERROR;
     showCardTypeLabel(true);
     UpdateCardType();
     showChance({});
-    reportMission(MISSION_PLAY_HAND);
+    host().report(GameEvent::PokerHandDealt);
 }
 
 void PokerMainPlayer::SetCardType(const std::vector<int>& communityCards) {
@@ -94,7 +83,7 @@ void PokerMainPlayer::SetCardType(const std::vector<int>& communityCards) {
     showCardTypeLabel(true);
     UpdateCardType();
     if (static_cast<int>(type) > static_cast<int>(PokerHandType::TWO_PAIR))
-        playSound("SPECIAL_CARD");
+        host().playSound("SPECIAL_CARD");
 }
 
 void PokerMainPlayer::showChance(const std::vector<int>& communityCards) {
@@ -106,7 +95,7 @@ void PokerMainPlayer::showChance(const std::vector<int>& communityCards) {
     }
     PokerBotOdds::Chances chances = PokerBotOdds::Compute(holeCardIds(), communityCards);
     long percent = std::lround(chances.playerWins);
-    txtChance->setText(LanguageManager::Text(kChanceTextId) + " " + std::to_string(percent) + "%");
+    txtChance->setText(host().text(kChanceTextId) + " " + std::to_string(percent) + "%");
 }
 
 void PokerMainPlayer::showBet(const PokerBetResult& result) {
@@ -128,7 +117,7 @@ Sequence PokerMainPlayer::RefreshLabel() {
     co_await Wait(kLabelSquashSeconds);
     if (!txtCardType)
         co_return;
-    txtCardType->setText(PokerHandText::GetStringHandType(lastCardType));
+    txtCardType->setText(PokerHandText::GetStringHandType(texts(), lastCardType));
     Tweens::scaleYTo(label, 1, kLabelSquashSeconds);
 }
 
@@ -152,7 +141,7 @@ void PokerMainPlayer::OnFinishGame() {
 
 void PokerMainPlayer::OnWin(std::int64_t total) {
     PokerPlayer::OnWin(total);
-    reportMission(MISSION_WIN_HAND);
+    host().report(GameEvent::PokerHandWon);
     isWinGame = true;
     if (UserData* data = userData())
         data->WinPokerMatch();
@@ -192,20 +181,14 @@ bool PokerMainPlayer::OnBuyIn(std::int64_t defaultBuyin) {
         return false;
     game->reBuy(id, amount);
     setMoney(getChip());
-    if (GameManager* manager = GameManager::Instance())
-        manager->ShowNotification(LanguageManager::Text(kReBuyTextId));
+    host().showToast(host().text(kReBuyTextId));
     return true;
 }
 
 void PokerMainPlayer::OnShowLeaveTable() {
-    GameManager* manager = GameManager::Instance();
-    if (!manager)
-        return;
-    manager->ShowMessageBox(LanguageManager::Text(kLeaveTitleId),
-                            LanguageManager::Text(kLeaveMessageId), MESSAGETYPE::YES_NO, [] {
-                                if (GameManager* frame = GameManager::Instance())
-                                    frame->OnLoadScene(SceneContanst::HOME);
-                            });
+    GameHost& frame = host();
+    frame.askYesNo(frame.text(kNoCoinsTitleId), frame.text(kNoCoinsQuestionId),
+                   [&frame] { frame.loadLobby(); });
 }
 
 void PokerMainPlayer::OnFakeLeaveTable(std::function<void()> callback) {

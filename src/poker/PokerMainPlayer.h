@@ -21,12 +21,11 @@ class PokerMainPlayer : public PokerPlayer {
   public:
     static constexpr const char* kCardTypeDialog = "Games/Cards/Poker/PokerCardType";
     static constexpr const char* kChatDialog = "GUI/Dialogs/Chats/ChatEmoji";
-    static constexpr int MISSION_PLAY_HAND = 101001;
-    static constexpr int MISSION_WIN_HAND = 101002;
     static constexpr std::int64_t kMinimumReBuy = 100;
     static constexpr int kReBuyTextId = 3018;
-    static constexpr int kLeaveTitleId = 3041;
-    static constexpr int kLeaveMessageId = 3042;
+    // Asked when the wallet cannot buy the seat back in: leave for the lobby?
+    static constexpr int kNoCoinsTitleId = 3041;
+    static constexpr int kNoCoinsQuestionId = 3042;
     static constexpr int kChanceTextId = 3043;
     static constexpr float kLabelDelay = 0.5f;
     static constexpr float kLabelSquashSeconds = 0.1f;
@@ -63,6 +62,5 @@ class PokerMainPlayer : public PokerPlayer {
     bool atTournament() const;
     void UpdateCardType();
     void showChance(const std::vector<int>& communityCards);
-    static void reportMission(int id);
     Sequence RefreshLabel();
 };

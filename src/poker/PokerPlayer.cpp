@@ -176,12 +176,11 @@ void PokerPlayer::showCardTypeLabel(bool shown) {
 
 void PokerPlayer::OnWin(std::int64_t total) {
     IPlayer::OnWin(total);
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->OnPlaySound("WIN_POT");
+    host().playSound("WIN_POT");
     if (pokerStatus)
         pokerStatus->HideLabel();
     if (shownHandType != PokerHandType::ERROR && txtCardType) {
-        txtCardType->setText(PokerHandText::GetStringHandType(shownHandType));
+        txtCardType->setText(PokerHandText::GetStringHandType(texts(), shownHandType));
         showCardTypeLabel(true);
     }
 }

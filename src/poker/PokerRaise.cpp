@@ -25,8 +25,7 @@ void PokerRaise::bind(Binder& binder) {
 void PokerRaise::OnShow(std::any value) {
     data = value;
     view().setAsLastSibling();
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->OnPlaySound("Popup");
+    host().playSound("Popup");
     PokerPlayer* const* seat = std::any_cast<PokerPlayer*>(&value);
     Ref<PokerPlayer> given = seat ? Ref<PokerPlayer>(*seat) : nullptr;
     if (!given) {
@@ -104,7 +103,7 @@ void PokerRaise::OnAllIn() {
 
 void PokerRaise::showMoney() {
     if (txtMoney)
-        txtMoney->setText(GameUtils::FormatMoneyDot(money, "."));
+        txtMoney->setText(host().money(money));
 }
 
 void PokerRaise::OnClickRaise() {

@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 
+#include "host/GameHostClient.h"
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
 #include "platform/ui/Slider.h"
@@ -16,7 +17,7 @@ class PokerPlayer;
 //
 // File fields: those of BaseDialog, and "panelContent", "txtMoney", "slider".
 // Handlers offered: "OnChangeRaise", "OnClickRaise", "OnHalfPot", "OnPot", "OnAllIn".
-class PokerRaise : public BaseDialog {
+class PokerRaise : public BaseDialog, public GameHostClient {
   public:
     static constexpr float kShownX = 0;
     static constexpr float kHiddenX = 310;

@@ -36,10 +36,8 @@ void PokerStatus::OnStatus(PokerBetType type) {
         return;
     }
     int textId = statusTextId(type);
-    LanguageManager* language = LanguageManager::Instance();
-    showLabel(textId && language ? language->GetString(textId) : "", true);
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->OnPlaySound(std::string(pokerBetTypeName(type)));
+    showLabel(textId ? host().text(textId) : "", true);
+    host().playSound(std::string(pokerBetTypeName(type)));
 }
 
 void PokerStatus::OnRole(PokerRole role) {

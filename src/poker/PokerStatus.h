@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/GameHostClient.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
@@ -11,7 +12,7 @@
 // and the dealer marker.
 //
 // File fields: "panel" (the label's plate), "txtStatus", "panelDealer".
-class PokerStatus : public Behaviour {
+class PokerStatus : public Behaviour, public GameHostClient {
   public:
     static constexpr float kGrowSeconds = 0.2f;
 

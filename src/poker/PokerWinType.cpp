@@ -26,7 +26,7 @@ void PokerWinType::OnShowWin(PokerHandType cardType, const std::vector<int>& bes
         Tweens::scaleXTo(panelBG, 1, kShowSeconds).ease(Ease::Linear);
     }
     if (txtHandType)
-        txtHandType->setText(PokerHandText::GetStringHandType(cardType));
+        txtHandType->setText(PokerHandText::GetStringHandType(texts(), cardType));
     for (size_t i = 0; i < cards.size(); ++i) {
         if (cards[i])
             cards[i]->setText(i < bestCards.size() ? PokerHandText::OrderSymbol(bestCards[i]) : "");

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cards/PokerHandType.h"
+#include "host/GameHostClient.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
@@ -12,7 +13,7 @@
 //
 // File fields: "panel", "txtHandType", "cards" (one label per best card),
 // "canvasGroup" (the view that fades), "panelBG" (the plate that widens).
-class PokerWinType : public Behaviour {
+class PokerWinType : public Behaviour, public GameHostClient {
   public:
     static constexpr float kShowSeconds = 0.5f;
 

@@ -16,7 +16,7 @@ void TournamentCityItem::bind(Binder& binder) {
 void TournamentCityItem::ParseCity(const TournamentConfig& city) {
     config = city;
     if (txtWin)
-        txtWin->setText(GameUtils::FormatMoneyDot(config.prizeFor(0), "."));
+        txtWin->setText(host().money(config.prizeFor(0)));
     if (txtCityName)
         txtCityName->setText(config.cityName);
     if (imgCity)
@@ -24,8 +24,7 @@ void TournamentCityItem::ParseCity(const TournamentConfig& city) {
 }
 
 void TournamentCityItem::ClickJoinCity() {
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->OnPlaySound("BT");
+    host().playSound("BT");
     if (GameManager* manager = GameManager::Instance())
         manager->OnShowDialog<BaseDialog>(kRoomPath, config);
 }

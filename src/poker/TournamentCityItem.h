@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/GameHostClient.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
@@ -10,7 +11,7 @@
 // opens its room.
 //
 // File fields: "txtWin", "txtCityName", "imgCity". Handler offered: "ClickJoinCity".
-class TournamentCityItem : public Behaviour {
+class TournamentCityItem : public Behaviour, public GameHostClient {
   public:
     static constexpr const char* kRoomPath = "GUI/Dialogs/Tournament/TournamentRoom";
 

@@ -15,5 +15,5 @@ void TournamentRankItem::ParseRank(int rank, const TournamentRoster::Entrant& mo
     if (txtNickname)
         txtNickname->setText(model.nickname);
     if (txtMoney)
-        txtMoney->setText(GameUtils::FormatMoneyDot(model.money, "."));
+        txtMoney->setText(host().money(model.money));
 }

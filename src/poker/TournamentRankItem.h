@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/GameHostClient.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
@@ -8,7 +9,7 @@
 // One row of the tournament standings.
 //
 // File fields: "txtRank", "txtNickname", "txtMoney".
-class TournamentRankItem : public Behaviour {
+class TournamentRankItem : public Behaviour, public GameHostClient {
   public:
     void bind(Binder& binder) override;
     // rank is 0-based and shown from 1.

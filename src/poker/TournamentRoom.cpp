@@ -41,22 +41,18 @@ void TournamentRoom::OnShow(std::any value) {
     if (txtNameCity)
         txtNameCity->setText(config.cityName);
     if (txtWinMoney)
-        txtWinMoney->setText(GameUtils::FormatMoneyDot(config.prizeFor(0), "."));
+        txtWinMoney->setText(host().money(config.prizeFor(0)));
     if (txtTicket)
-        txtTicket->setText(GameUtils::FormatMoneyDot(config.ticket, "."));
+        txtTicket->setText(host().money(config.ticket));
     if (panelReward) {
         addInfo(*panelReward,
-                TournamentText::format(TournamentText::kSecondPrize,
-                                       GameUtils::FormatMoneyDot(config.prizeFor(1), ".")));
+                texts().fill(TournamentText::kSecondPrize, host().money(config.prizeFor(1))));
         addInfo(*panelReward,
-                TournamentText::format(TournamentText::kThirdPrize,
-                                       GameUtils::FormatMoneyDot(config.prizeFor(2), ".")));
+                texts().fill(TournamentText::kThirdPrize, host().money(config.prizeFor(2))));
     }
     if (panelInfo) {
-        addInfo(*panelInfo,
-                TournamentText::format(TournamentText::kPlayers, std::to_string(config.players)));
-        addInfo(*panelInfo,
-                TournamentText::format(TournamentText::kMinBet, std::to_string(config.minBet)));
+        addInfo(*panelInfo, texts().fill(TournamentText::kPlayers, std::to_string(config.players)));
+        addInfo(*panelInfo, texts().fill(TournamentText::kMinBet, std::to_string(config.minBet)));
     }
 }
 
@@ -80,8 +76,7 @@ void TournamentRoom::addInfo(View& panel, const std::string& text) {
 }
 
 void TournamentRoom::ClickJoinRoom() {
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->OnPlaySound("BT");
+    host().playSound("BT");
     UserProfile* profile = UserProfile::Instance();
     GameManager* manager = GameManager::Instance();
     if (!profile || !manager)
@@ -93,12 +88,11 @@ void TournamentRoom::ClickJoinRoom() {
         return;
     }
     Ref<TournamentRoom> self(this);
-    manager->ShowMessageBox(TournamentText::get(TournamentText::kNotEnoughMoneyTitle),
-                            TournamentText::get(TournamentText::kWatchVideoOffer),
-                            MESSAGETYPE::YES_NO, [self] {
-                                if (self)
-                                    self->WatchVideo();
-                            });
+    host().askYesNo(texts().get(TournamentText::kNotEnoughMoneyTitle),
+                    texts().get(TournamentText::kWatchVideoOffer), [self] {
+                        if (self)
+                            self->WatchVideo();
+                    });
 }
 
 void TournamentRoom::WatchVideo() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/GameHostClient.h"
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
 #include "platform/ui/Image.h"
@@ -19,7 +20,7 @@
 // File fields: "imgCity", "txtNameCity", "txtWinMoney", "txtTicket", "infoTemplate" (an
 // info line's resource path), "panelReward", "panelInfo". Handlers offered:
 // "ClickJoinRoom", "WatchVideo".
-class TournamentRoom : public BaseDialog {
+class TournamentRoom : public BaseDialog, public GameHostClient {
   public:
     static constexpr const char* kVideoPlacement = "Tournament_Video";
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
-// The tournament's localized texts, with "{0}" filled where a text has one.
+// The string ids of the tournament's texts; the ones with a value carry "{0}" for it
+// (see Texts::fill).
 class TournamentText {
   public:
     static constexpr int kNotEnoughMoneyTitle = 3100;
@@ -15,7 +14,4 @@ class TournamentText {
     static constexpr int kThirdPrize = 3107;
     static constexpr int kPlayers = 3108;
     static constexpr int kMinBet = 3109;
-
-    static std::string get(int id);
-    static std::string format(int id, const std::string& value);
 };

@@ -27,12 +27,11 @@ void TournamentWin::OnWinTournament(const TournamentConfig& result, int finalRan
         if (UserProfile* profile = UserProfile::Instance())
             profile->addMoney(prize);
     }
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->OnPlaySound(prize > 0 ? "Win" : "Lose");
+    host().playSound(prize > 0 ? "Win" : "Lose");
     if (txtWin)
-        txtWin->setText(TournamentText::get(headline));
+        txtWin->setText(texts().get(headline));
     if (txtRank)
-        txtRank->setText(TournamentText::format(TournamentText::kRank, std::to_string(rank + 1)));
+        txtRank->setText(texts().fill(TournamentText::kRank, std::to_string(rank + 1)));
     if (txtWinMoney) {
         std::string money = "+";
         money += std::to_string(prize);
@@ -49,8 +48,6 @@ void TournamentWin::ClickMenu() {
 }
 
 void TournamentWin::ClickReplay() {
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->OnPlaySound("BT");
-    if (GameManager* manager = GameManager::Instance())
-        manager->OnLoadScene(SceneContanst::HOME);
+    host().playSound("BT");
+    host().loadLobby();
 }

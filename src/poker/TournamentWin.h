@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/GameHostClient.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
 #include "poker/rules/TournamentConfig.h"
@@ -10,7 +11,7 @@
 //
 // File fields: "txtWin", "txtRank", "txtWinMoney". Handlers offered: "ClickMenu",
 // "ClickReplay".
-class TournamentWin : public BaseDialog {
+class TournamentWin : public BaseDialog, public GameHostClient {
   public:
     static constexpr const char* kPath = "GUI/Dialogs/Tournament/TournamentWin";
     static constexpr const char* kAdPlacement = "Tournament";

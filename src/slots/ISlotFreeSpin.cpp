@@ -4,7 +4,6 @@
 
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
-#include "slots/SlotText.h"
 
 void ISlotFreeSpin::bind(Binder& binder) {
     binder.view("panel", panel);
@@ -13,7 +12,7 @@ void ISlotFreeSpin::bind(Binder& binder) {
 
 void ISlotFreeSpin::ShowCount(int count) {
     if (txtFreeSpin)
-        txtFreeSpin->setText(SlotText::Format(SlotText::FREE_SPIN_COUNT, std::to_string(count)));
+        txtFreeSpin->setText(texts().fill(kFreeSpinCountId, std::to_string(count)));
 }
 
 void ISlotFreeSpin::SlideTo(float height) {

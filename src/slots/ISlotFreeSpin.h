@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/GameHostClient.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
@@ -9,11 +10,12 @@
 // none are.
 //
 // File fields: "panel", "txtFreeSpin".
-class ISlotFreeSpin : public Behaviour {
+class ISlotFreeSpin : public Behaviour, public GameHostClient {
   public:
     static constexpr float kShownHeight = 0;
     static constexpr float kHiddenHeight = 100;
     static constexpr float kSlideSeconds = 0.2f;
+    static constexpr int kFreeSpinCountId = 4051;  // "FREE SPIN: {0}"
 
     void bind(Binder& binder) override;
 

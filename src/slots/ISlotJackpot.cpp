@@ -57,7 +57,7 @@ void ISlotJackpot::update(float dt) {
 
 void ISlotJackpot::Show() {
     if (txtJackpot)
-        txtJackpot->setText(GameUtils::FormatMoneyDot(jackpot, "."));
+        txtJackpot->setText(host().money(jackpot));
 }
 
 void ISlotJackpot::UpdateJackpot() {

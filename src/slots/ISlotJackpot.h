@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host/GameHostClient.h"
 #include "platform/core/MonoSingleton.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
@@ -15,7 +16,7 @@ class KeyValueStore;
 // first lookup registers it.
 //
 // File fields: "Game" (names the machine), "txtJackpot".
-class ISlotJackpot : public MonoSingleton<ISlotJackpot> {
+class ISlotJackpot : public MonoSingleton<ISlotJackpot>, public GameHostClient {
   public:
     static constexpr std::int64_t DEFAULT_JACKPOT = 100000;
     static constexpr float kGrowSeconds = 1;

@@ -26,9 +26,8 @@ std::int64_t ISlotWin::AmountOf(const std::any& data) {
 void ISlotWin::OnShow(std::any value) {
     BaseDialog::OnShow(std::move(value));
     if (txtMoney)
-        txtMoney->setText(GameUtils::FormatMoneyDot(AmountOf(data), "."));
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->OnPlaySound("BIG_WIN");
+        txtMoney->setText(host().money(AmountOf(data)));
+    host().playSound("BIG_WIN");
     for (const auto& shaken : panels) {
         if (!shaken)
             continue;
@@ -40,8 +39,7 @@ void ISlotWin::OnShow(std::any value) {
     // A reopened dialog starts its two seconds afresh.
     stopAllSequences();
     startSequence(CloseAfterShowing());
-    if (MissionManager* missions = MissionManager::Instance())
-        missions->OnMission(kMissionWinShown, 1);
+    host().report(GameEvent::SlotWinShown);
 }
 
 Sequence ISlotWin::CloseAfterShowing() {

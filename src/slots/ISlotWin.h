@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/GameHostClient.h"
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
 #include "platform/ui/Text.h"
@@ -14,7 +15,7 @@
 // sometimes followed by an interstitial.
 //
 // File fields: those of BaseDialog, "txtMoney", "panels" (the views that shake).
-class ISlotWin : public BaseDialog {
+class ISlotWin : public BaseDialog, public GameHostClient {
   public:
     static constexpr float kShakeSeconds = 1.5f;
     static constexpr float kShakeStrength = 0.2f;
@@ -25,7 +26,6 @@ class ISlotWin : public BaseDialog {
     static constexpr int kAdChances = 100;
     static constexpr int kAdAtMost = 9;
     static constexpr const char* kAdPlace = "Slot_Win";
-    static constexpr int kMissionWinShown = 201002;
 
     void bind(Binder& binder) override;
     // data: the amount as std::int64_t (an int is taken too).

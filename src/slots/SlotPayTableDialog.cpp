@@ -15,7 +15,6 @@
 #include "platform/ui/Image.h"
 #include "shell/frame/GameUtils.h"
 #include "slots/ISlotGame.h"
-#include "slots/SlotText.h"
 #include "slots/rules/SlotParSheet.h"
 
 namespace {
@@ -40,18 +39,18 @@ constexpr double kMediumFrom = 3.5;
 constexpr double kHighFrom = 5;
 
 // Counts are grouped with spaces, which no language reads as a decimal point.
-std::string grouped(std::int64_t count) {
-    return GameUtils::FormatMoneyDot(count, " ");
+std::string grouped(GameHost& host, std::int64_t count) {
+    return host.groupDigits(count, " ");
 }
 
 // "1 in 3.2": below ten with one decimal, above as a grouped whole number.
-std::string oneIn(double probability) {
+std::string oneIn(GameHost& host, double probability) {
     if (probability <= 0)
         return "-";
     double spins = 1.0 / probability;
     if (spins < 10)
         return fmt::format("{:.1f}", spins);
-    return grouped(static_cast<std::int64_t>(std::llround(spins)));
+    return grouped(host, static_cast<std::int64_t>(std::llround(spins)));
 }
 
 // Ordinary symbols by what five of them pay, best first; then wild, jackpot, scatter.
@@ -116,12 +115,12 @@ void SlotPayTableDialog::ShowPage(int shown) {
         ShowFigures();
 }
 
-std::string SlotPayTableDialog::DescribePays(const SymbolRewardInfo& reward) {
+std::string SlotPayTableDialog::DescribePays(const Texts& texts, const SymbolRewardInfo& reward) {
     std::vector<std::string> lines;
     if (reward.id == SlotRule::SYMBOL_SCATTER)
-        lines.push_back(SlotText::Get(kFreeSpinsWord));
+        lines.push_back(texts.get(kFreeSpinsWord));
     else if (reward.id == SlotRule::SYMBOL_WILD)
-        lines.push_back(SlotText::Get(kWildWord));
+        lines.push_back(texts.get(kWildWord));
     std::array<int, 4> pays = {reward.five, reward.four, reward.three, reward.two};
     for (int i = 0; i < 4; ++i) {
         int count = 5 - i;
@@ -133,7 +132,7 @@ std::string SlotPayTableDialog::DescribePays(const SymbolRewardInfo& reward) {
                 continue;
             amount = std::to_string(pay);
         } else if (reward.id == SlotRule::SYMBOL_JACKPOT && count == 5 && pay > 0) {
-            amount = SlotText::Get(kJackpotWord);
+            amount = texts.get(kJackpotWord);
         } else {
             if (pay <= 0)
                 continue;
@@ -186,7 +185,7 @@ void SlotPayTableDialog::MakeCell(const SymbolRewardInfo& reward, const std::str
     text->setAlignment(Text::Align::Left, Text::VerticalAlign::Middle);
     text->setWrap(true);
     text->setBestFit(true, 11);
-    text->setText(DescribePays(reward));
+    text->setText(DescribePays(texts(), reward));
 }
 
 void SlotPayTableDialog::BuildGrid(const ISlotGame& game) {
@@ -211,18 +210,19 @@ void SlotPayTableDialog::BuildGrid(const ISlotGame& game) {
     gridBuilt = true;
 }
 
-std::string SlotPayTableDialog::DescribeFigures(const SlotParFigures& par) {
+std::string SlotPayTableDialog::DescribeFigures(GameHost& host, const SlotParFigures& par) {
+    const Texts texts(host);
     int volatility = par.stdDev >= kHighFrom     ? kVolatilityHigh
                      : par.stdDev >= kMediumFrom ? kVolatilityMedium
                                                  : kVolatilityLow;
     std::vector<std::string> lines = {
-        SlotText::Format(kReturnLine, fmt::format("{:.1f}", par.rtp * 100)),
-        SlotText::Format(kHitLine, oneIn(par.hitFrequency)),
-        SlotText::Format(kFreeSpinLine, oneIn(par.freeSpinTrigger)),
-        SlotText::Format(kJackpotLine, oneIn(par.jackpotSpinProbability)),
-        SlotText::Format(kMaxWinLine, grouped(static_cast<std::int64_t>(std::floor(par.maxWin)))),
-        SlotText::Format(kVolatilityLine, SlotText::Get(volatility)),
-        SlotText::Format(kExactLine, grouped(par.combinations)),
+        texts.fill(kReturnLine, fmt::format("{:.1f}", par.rtp * 100)),
+        texts.fill(kHitLine, oneIn(host, par.hitFrequency)),
+        texts.fill(kFreeSpinLine, oneIn(host, par.freeSpinTrigger)),
+        texts.fill(kJackpotLine, oneIn(host, par.jackpotSpinProbability)),
+        texts.fill(kMaxWinLine, grouped(host, static_cast<std::int64_t>(std::floor(par.maxWin)))),
+        texts.fill(kVolatilityLine, texts.get(volatility)),
+        texts.fill(kExactLine, grouped(host, par.combinations)),
     };
     std::string described;
     for (const auto& line : lines) {
@@ -268,8 +268,8 @@ void SlotPayTableDialog::ShowFigures() {
     if (!txtFigures)
         return;
     if (figures)
-        txtFigures->setText(DescribeFigures(*figures));
+        txtFigures->setText(DescribeFigures(host(), *figures));
     else if (sheet)
-        txtFigures->setText(SlotText::Format(
-            kWorkingLine, std::to_string(static_cast<int>(sheet->Progress() * 100))));
+        txtFigures->setText(
+            texts().fill(kWorkingLine, std::to_string(static_cast<int>(sheet->Progress() * 100))));
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/GameHostClient.h"
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
 #include "platform/ui/Text.h"
@@ -24,7 +25,7 @@ class ISlotGame;
 // File fields: those of BaseDialog, "pages" (one view a page), "txtPage" ("1 / 2"),
 // "grid" (where the symbol cells are laid out), "txtFigures" (the second page's text).
 // Handlers offered: "OnClickNextPage", "OnClickPrevPage".
-class SlotPayTableDialog : public BaseDialog {
+class SlotPayTableDialog : public BaseDialog, public GameHostClient {
   public:
     static constexpr int kColumns = 4;
     static constexpr float kCellWidth = 232;
@@ -41,9 +42,9 @@ class SlotPayTableDialog : public BaseDialog {
     int currentPage() const { return page; }
 
     // The words of the second page for a machine's figures.
-    static std::string DescribeFigures(const SlotParFigures& figures);
+    static std::string DescribeFigures(GameHost& host, const SlotParFigures& figures);
     // What one symbol pays, one line per count ("5  x500"), best first.
-    static std::string DescribePays(const SymbolRewardInfo& reward);
+    static std::string DescribePays(const Texts& texts, const SymbolRewardInfo& reward);
 
     std::vector<Ref<View>> pages;
     Ref<Text> txtPage;

@@ -4,7 +4,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Tweens.h"
-#include "table/TableHost.h"
 
 void IPlayer::bind(Binder& binder) {
     binder.view("panelJoin", panelJoin);
@@ -136,7 +135,7 @@ void IPlayer::OnClear() {
 void IPlayer::setMoney(std::int64_t chips) {
     money = chips;
     if (txtMoney)
-        txtMoney->setText(TableHost::FormatMoneyDot(chips));
+        txtMoney->setText(host().money(chips));
 }
 
 void IPlayer::OnChat(const std::string& message, ChatType chatType) {

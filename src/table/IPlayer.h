@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/ICardDeck.h"
+#include "host/GameHostClient.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
@@ -21,7 +22,7 @@
 //
 // File fields: "panelJoin" (the seat panel), "panelLeave" (the anchor), "txtNickname",
 // "txtMoney", "imgAvartar", "timer", "chat".
-class IPlayer : public Behaviour {
+class IPlayer : public Behaviour, public GameHostClient {
   public:
     static constexpr const char* kAvatarFolder = "Users/Avartars/";
     static constexpr float kJoinDelay = 0.1f;

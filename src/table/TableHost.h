@@ -4,27 +4,16 @@
 #include <functional>
 #include <string>
 
-// What the card tables need from the application frame above them: sound cues, the
-// grouped money text, texts by id, the toast, the yes/no box and the way back to the
-// lobby. The frame installs them at start-up; the layering keeps this folder from
-// reaching up for them. Without an installed hook a cue is silent, money shows as plain
-// digits, a text as its id's digits, and nothing is shown or loaded.
+class GameHost;
+
+// The old entry point of the card tables to their host, kept only for the classes that
+// do not take a GameHost yet (ICardGame, the mini 777, the blackjack and baccarat
+// tables): each call goes to the host the frame set with Use, the silent NullGameHost
+// until then. New code derives from GameHostClient and calls host() instead.
 class TableHost {
   public:
-    using PlaySound = std::function<void(const std::string& key)>;
-    using FormatMoney = std::function<std::string(std::int64_t money)>;
-
-    struct Frame {
-        std::function<std::string(int id)> text;
-        std::function<void(const std::string& content)> showNotification;
-        std::function<void(const std::string& title, const std::string& content,
-                           std::function<void()> onYes)>
-            askYesNo;
-        std::function<void()> loadLobby;
-    };
-
-    static void Install(PlaySound playSound, FormatMoney formatMoneyDot);
-    static void InstallFrame(Frame frame);
+    static void Use(GameHost* host);
+    static GameHost& Host();
 
     static void OnPlaySound(const std::string& key);
     // Digits grouped by three with "." (1.234.567).
@@ -38,7 +27,5 @@ class TableHost {
     static void LoadLobby();
 
   private:
-    static inline PlaySound playSound_;
-    static inline FormatMoney formatMoneyDot_;
-    static inline Frame frame_;
+    static inline GameHost* host_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "RewardsFixture.h"
 #include "economy/IconFreeCoin.h"
 #include "platform/core/Sprite.h"
+#include "shell/frame/FrameGameHost.h"
 #include "shell/frame/GameManager.h"
 
 namespace {
@@ -95,7 +96,10 @@ TEST_F(FreeCoinDialogTest, WithoutAModelShowsNoTitleAndGrantsNothing) {
 TEST_F(FreeCoinDialogTest, TheLobbyTilePaysFiveHundredAfterAVideo) {
     start();
     View* tile = find("Root")->createChild("Tile");
-    tile->addComponent<IconFreeCoin>()->OnClickJoinGame();
+    // Made in code rather than from the lobby's file: handed the frame's host by hand.
+    IconFreeCoin* icon = tile->addComponent<IconFreeCoin>();
+    icon->setHost(&FrameGameHost::instance());
+    icon->OnClickJoinGame();
     step(15);
     EXPECT_EQ(textOf(kPanel + "Description"), "Watch a short video to get free coins!");
     click(kPanel + "Watch");

@@ -4,7 +4,7 @@
 
 #include "economy/MissionDialog.h"
 #include "economy/MissionFixture.h"
-#include "economy/MissionText.h"
+#include "economy/MissionItem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/frame/GameManager.h"
@@ -108,23 +108,12 @@ TEST_F(MissionDialogTest, AClaimIsTheManagersAtOnce) {
     EXPECT_EQ(stored()["Missions"][0]["Targets"][0]["Clamp"], true);
 }
 
-TEST(MissionText, NumbersInTheirShortestPlainForm) {
-    const std::pair<float, const char*> cases[] = {{10, "10"},        {2.5f, "2.5"}, {0.1f, "0.1"},
-                                                   {1e6f, "1000000"}, {0, "0"},      {-0.0f, "0"},
-                                                   {-3, "-3"}};
-    for (const auto& [value, expected] : cases)
-        EXPECT_EQ(MissionText::Number(value), expected) << value;
-}
-
-TEST(MissionText, DescriptionsAndStringIds) {
-    EXPECT_EQ(MissionText::Describe("Play {0} hands", 10), "Play 10 hands");
-    EXPECT_EQ(MissionText::Describe("{0}/{0}", 2.5f), "2.5/2.5");
-    EXPECT_EQ(MissionText::Describe("No slot {1}", 3), "No slot {1}");
+TEST(MissionItem, ADescriptionOfDigitsOnlyNamesAStringId) {
     const std::pair<const char*, int> ids[] = {{"2201", 2201},     {"0", 0},   {"", -1},
                                                {"12a", -1},        {"-5", -1}, {"Play", -1},
                                                {"99999999999", -1}};
     for (const auto& [description, id] : ids)
-        EXPECT_EQ(MissionText::StringId(description), id) << description;
+        EXPECT_EQ(MissionItem::DescriptionStringId(description), id) << description;
 }
 
 }  // namespace

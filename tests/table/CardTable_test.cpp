@@ -7,6 +7,7 @@
 
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/RecordingGameHost.h"
 #include "table/CardManager.h"
 #include "table/ICard.h"
 #include "table/TableFixture.h"
@@ -81,8 +82,8 @@ TEST_F(TableTest, RandomBotsNeverOverfillTheHand) {
 
 TEST_F(TableTest, TheDealFliesEveryPassToEverySeatThenFinishes) {
     withCardBack();
-    std::vector<std::string> sounds;
-    TableHost::Install([&sounds](const std::string& key) { sounds.push_back(key); }, nullptr);
+    RecordingGameHost host;
+    TableHost::Use(&host);
     start();
     join(kHuman);
     join(7);
@@ -94,8 +95,8 @@ TEST_F(TableTest, TheDealFliesEveryPassToEverySeatThenFinishes) {
     EXPECT_EQ(game().finishedDeals, 1);
     EXPECT_EQ(hub(0).cardsArrived, 2);
     EXPECT_EQ(game().getPlayerByID<CountingSeat>(7)->cardsArrived, 2);
-    EXPECT_EQ(sounds, std::vector<std::string>{"DEALING"});
-    TableHost::Install(nullptr, nullptr);
+    EXPECT_EQ(host.sounds, std::vector<std::string>{"DEALING"});
+    TableHost::Use(nullptr);
 }
 
 TEST_F(TableTest, ADealWithoutTheCardBackTemplateStopsBeforeFinishing) {

@@ -1,8 +1,8 @@
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Input.h"
+#include "support/RecordingGameHost.h"
 #include "table/TableFixture.h"
 #include "table/TableHost.h"
 
@@ -14,50 +14,40 @@ class TableLeaveTest : public TableTest {
   protected:
     void SetUp() override {
         TableTest::SetUp();
-        TableHost::Frame frame;
-        frame.text = [](int id) { return "text " + std::to_string(id); };
-        frame.askYesNo = [this](const std::string& title, const std::string& content,
-                                std::function<void()> onYes) {
-            questions.push_back(title + " / " + content);
-            answerYes = std::move(onYes);
-        };
-        frame.loadLobby = [this] { ++lobbyLoads; };
-        TableHost::InstallFrame(std::move(frame));
+        TableHost::Use(&host);
         start();
         join(kHuman);
         join(7);
     }
     void TearDown() override {
-        TableHost::InstallFrame({});
+        TableHost::Use(nullptr);
         TableTest::TearDown();
     }
 
-    std::vector<std::string> questions;
-    std::function<void()> answerYes;
-    int lobbyLoads = 0;
+    RecordingGameHost host;
 };
 
 TEST_F(TableLeaveTest, TheBackKeyAsksFirstAndYesEmptiesTheSeatsAndLoadsTheLobby) {
     engine->input().keyDown(Key::Back);
     step();
-    ASSERT_EQ(questions, std::vector<std::string>{"text 1021 / text 2008"});
-    EXPECT_EQ(lobbyLoads, 0);
+    ASSERT_EQ(host.questions, std::vector<std::string>{"text 1021 / text 2008"});
+    EXPECT_EQ(host.lobbyLoads, 0);
     EXPECT_EQ(seating().size(), 2u) << "nobody leaves before the answer";
 
-    answerYes();
-    EXPECT_EQ(lobbyLoads, 1);
+    host.answerYes();
+    EXPECT_EQ(host.lobbyLoads, 1);
     EXPECT_TRUE(seating().empty());
     step();
-    EXPECT_EQ(questions.size(), 1u) << "the key asks once";
+    EXPECT_EQ(host.questions.size(), 1u) << "the key asks once";
 }
 
 TEST_F(TableLeaveTest, AYesAfterTheTableHasGoneLoadsNothing) {
     game().AskToLeaveTable();
-    ASSERT_TRUE(answerYes);
+    ASSERT_TRUE(host.answerYes);
     find("Table")->destroy();
     step();
-    answerYes();
-    EXPECT_EQ(lobbyLoads, 0);
+    host.answerYes();
+    EXPECT_EQ(host.lobbyLoads, 0);
 }
 
 }  // namespace

@@ -17,11 +17,11 @@ void IMiniCoin::OnShowCoin(std::int64_t money, std::function<void()> callback) {
     const auto shown = static_cast<std::int64_t>(std::fabs(static_cast<float>(money)));
     if (txtMoney) {
         std::string label(money > 0 ? "+" : "-");
-        label.append(GameUtils::FormatMoneyDot(shown, "."));
+        label.append(host().money(shown));
         txtMoney->setText(std::move(label));
     }
     if (money > 0)
-        TableHost::OnPlaySound("COIN");
+        host().playSound("COIN");
     if (!panel)
         return;
     if (!isComplete) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "host/GameHostClient.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
@@ -10,7 +11,7 @@
 // The floating coin label of a mini game: "+1.234" rises and fades away.
 //
 // File fields: "panel" (the label that moves), "txtMoney".
-class IMiniCoin : public Behaviour {
+class IMiniCoin : public Behaviour, public GameHostClient {
   public:
     static constexpr float kRise = 150.0f;
     static constexpr float kRiseSeconds = 1.0f;

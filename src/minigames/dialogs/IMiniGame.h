@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/GameHostClient.h"
 #include "minigames/dialogs/IMiniCoin.h"
 #include "platform/ui/Button.h"
 #include "shell/frame/BaseDialog.h"
@@ -11,7 +12,7 @@
 // locked while the game plays.
 //
 // File fields (besides a dialog's): "miniCoin", "buttons".
-class IMiniGame : public BaseDialog {
+class IMiniGame : public BaseDialog, public GameHostClient {
   public:
     void bind(Binder& binder) override;
 

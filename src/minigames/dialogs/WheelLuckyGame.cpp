@@ -5,7 +5,6 @@
 #include "account/UserProfile.h"
 #include "economy/FreeCoinDialog.h"
 #include "economy/FreeCoinModel.h"
-#include "economy/MissionManager.h"
 #include "minigames/WheelLuckyRule.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Engine.h"
@@ -34,7 +33,7 @@ void WheelLuckyGame::OnShow(std::any data) {
     configs = GameData::LoadDatas<WheelLuckyModel>(kConfigPath);
     for (size_t i = 0; i < configs.size() && i < golds.size(); ++i) {
         if (golds[i])
-            golds[i]->setText(GameUtils::FormatMoneyDot(configs[i].gold, "."));
+            golds[i]->setText(host().money(configs[i].gold));
     }
     UpdateTicket();
     if (manager)
@@ -44,11 +43,7 @@ void WheelLuckyGame::OnShow(std::any data) {
 void WheelLuckyGame::UpdateTicket() {
     if (!txtTicket)
         return;
-    std::string line = LanguageManager::Text(kTicketsId);
-    const auto slot = line.find("{0}");
-    if (slot != std::string::npos)
-        line.replace(slot, 3, std::to_string(ticket));
-    txtTicket->setText(line);
+    txtTicket->setText(texts().fill(kTicketsId, std::to_string(ticket)));
 }
 
 void WheelLuckyGame::OnClickSpin() {
@@ -86,8 +81,7 @@ void WheelLuckyGame::OnWatchAds() {
     if (!manager)
         return;
     Ref<WheelLuckyGame> self(this);
-    FreeCoinModel model{LanguageManager::Text(kSkipTitleId), LanguageManager::Text(kSkipRewardId),
-                        [self] {
+    FreeCoinModel model{host().text(kSkipTitleId), host().text(kSkipRewardId), [self] {
                             if (self)
                                 self->OnSkipSpinSuccess();
                         }};
@@ -119,8 +113,7 @@ void WheelLuckyGame::payResult() {
         if (AccountManager* accounts = AccountManager::Instance())
             accounts->SaveUserData();
     }
-    if (MissionManager* missions = MissionManager::Instance())
-        missions->OnMission(kMissionId, 1);
+    host().report(GameEvent::WheelSpin);
 }
 
 void WheelLuckyGame::onDisable() {

@@ -20,7 +20,6 @@ class WheelLuckyGame : public IMiniGame {
     static constexpr const char* kPath = "Games/MiniGame/LuckySpin/LuckySpin";
     static constexpr const char* kConfigPath = "Configs/WheelLucky/WheelConfigs";
     static constexpr std::int64_t MONEY_TICKET_SPIN = 500;
-    static constexpr int kMissionId = 301001;
     static constexpr int kSkipTitleId = 2002;
     static constexpr int kSkipRewardId = 2003;
     static constexpr int kTicketsId = 1341;

@@ -7,5 +7,10 @@ ComponentRegistry& ComponentRegistry::instance() {
 
 std::unique_ptr<Component> ComponentRegistry::create(const std::string& typeName) const {
     auto it = factories_.find(typeName);
-    return it == factories_.end() ? nullptr : it->second();
+    if (it == factories_.end())
+        return nullptr;
+    std::unique_ptr<Component> component = it->second();
+    if (component && onMade_)
+        onMade_(*component);
+    return component;
 }

@@ -13,6 +13,7 @@
 class ComponentRegistry {
   public:
     using Factory = std::function<std::unique_ptr<Component>()>;
+    using Made = std::function<void(Component&)>;
 
     static ComponentRegistry& instance();
 
@@ -22,8 +23,12 @@ class ComponentRegistry {
     }
     // Null when the name is unknown.
     std::unique_ptr<Component> create(const std::string& typeName) const;
+    // Runs on every component create makes, before it is bound or awake: the layer
+    // above hands its components what they need this way.
+    void setOnMade(Made onMade) { onMade_ = std::move(onMade); }
     bool has(const std::string& typeName) const { return factories_.count(typeName) > 0; }
 
   private:
     std::map<std::string, Factory> factories_;
+    Made onMade_;
 };

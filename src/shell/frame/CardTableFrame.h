@@ -1,7 +1,8 @@
 #pragma once
 
-// Hands the card tables what they reach through TableHost: the sound cues, money
-// text, strings, toast, message box and the lobby of this application frame.
+// Makes the frame the host of every game: each component the registry makes that
+// talks to a host (GameHostClient) gets FrameGameHost, and the card tables' old
+// TableHost entry point forwards to it.
 class CardTableFrame {
   public:
     static void Install();

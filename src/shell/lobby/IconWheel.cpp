@@ -3,20 +3,12 @@
 #include <string>
 
 #include "account/UserData.h"
+#include "host/Texts.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
 #include "platform/core/View.h"
 #include "shell/startup/LanguageManager.h"
 #include "table/JoinGameHelper.h"
-
-namespace {
-std::string withCount(std::string text, int count) {
-    const auto slot = text.find("{0}");
-    if (slot != std::string::npos)
-        text.replace(slot, 3, std::to_string(count));
-    return text;
-}
-}  // namespace
 
 void IconWheel::bind(Binder& binder) {
     IconGame::bind(binder);
@@ -65,5 +57,5 @@ void IconWheel::showTickets() {
     badge->setActive(true);
     const LanguageManager* language = LanguageManager::Instance();
     const std::string format = language ? language->GetString(kTicketTextId) : "{0} Free";
-    txtTicket->setText(withCount(format, tickets));
+    txtTicket->setText(Texts::Fill(format, std::to_string(tickets)));
 }

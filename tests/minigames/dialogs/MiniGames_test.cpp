@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "account/UserData.h"
 #include "dev/DevComponents.h"
@@ -16,6 +18,7 @@
 #include "shell/frame/GameManager.h"
 #include "slots/SlotComponents.h"
 #include "support/PackagedSceneFixture.h"
+#include "support/RecordingGameHost.h"
 #include "time/MomentManager.h"
 
 namespace {
@@ -196,6 +199,22 @@ TEST_F(MiniGamesTest, WheelSpendsTicketsLandsOnThePrizeAndPays) {
     wheel->OnSkipSpinSuccess();
     EXPECT_TRUE(wheel->spinning());
     EXPECT_EQ(wheel->tickets(), 0);
+}
+
+TEST_F(MiniGamesTest, EachPaidWheelSpinIsReportedToTheHostOnceItPays) {
+    record().GetStatisticsData().WheelLuckyTicket = 2;
+    WheelLuckyGame* wheel = openWheel();
+    ASSERT_NE(wheel, nullptr);
+    RecordingGameHost host;
+    wheel->setHost(&host);
+    wheel->OnClickSpin();
+    advance(4);
+    EXPECT_TRUE(host.events.empty()) << "nothing counts while the wheel turns";
+    advance(4.5);
+    ASSERT_FALSE(wheel->spinning());
+    const std::vector<std::pair<GameEvent, int>> once = {{GameEvent::WheelSpin, 1}};
+    EXPECT_EQ(host.events, once);
+    EXPECT_EQ(host.questions.size() + host.toasts.size(), 0u);
 }
 
 TEST_F(MiniGamesTest, ClosingTheWheelWhileItTurnsPaysTheDrawnPrizeAndKeepsTheTicketSpent) {

@@ -12,6 +12,7 @@
 #include "poker/table/PokerTableFixture.h"
 #include "shell/frame/GameManager.h"
 #include "shell/frame/GameUtils.h"
+#include "support/RecordingGameHost.h"
 
 namespace {
 
@@ -86,6 +87,23 @@ TEST_F(PlayedTable, HandsKeepTheSeatsTheRecordAndTheHistoryInStepWithTheRules) {
     EXPECT_EQ(record().TempMoney, 0);
     advance(0.5);
     EXPECT_TRUE(log.contains(Log::Level::Info, "loading scene Home"));
+}
+
+TEST_F(PlayedTable, EveryHandDealtToThePlayerAndEveryWinIsReportedToHisHost) {
+    ASSERT_TRUE(advanceUntil([&] { return human().getId() != -1; }, 1));
+    RecordingGameHost host;
+    human().setHost(&host);
+    playFor(150);
+    const auto count = [&host](GameEvent event) {
+        return std::count_if(host.events.begin(), host.events.end(),
+                             [event](const auto& reported) { return reported.first == event; });
+    };
+    ASSERT_GE(game().getTable()->getHandNumber(), 4);
+    EXPECT_EQ(count(GameEvent::PokerHandDealt), game().getTable()->getHandNumber());
+    EXPECT_EQ(count(GameEvent::PokerHandWon), record().PokerStatistics().TotalWinMatch);
+    EXPECT_EQ(count(GameEvent::PokerHandWon) + count(GameEvent::PokerHandDealt),
+              static_cast<long>(host.events.size()))
+        << "no other event, each counted once";
 }
 
 TEST_F(PlayedTable, ASecondVisitOnTheSameDayGoesOnWithTheDaysHandNumbers) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/frame/FrameGameHost.h"
 #include "shell/frame/GameManager.h"
 #include "slots/ISlotGame.h"
 #include "slots/SlotPayTableDialog.h"
@@ -33,7 +34,8 @@ TEST_F(SlotPayTableTest, TheFirstPageShowsWhatEverySymbolOfTheMachinePays) {
     auto sevenPays = std::find_if(rewards.begin(), rewards.end(),
                                   [](const SymbolRewardInfo& reward) { return reward.id == 5; });
     ASSERT_NE(sevenPays, rewards.end());
-    EXPECT_EQ(seven->getComponent<Text>()->text(), SlotPayTableDialog::DescribePays(*sevenPays));
+    EXPECT_EQ(seven->getComponent<Text>()->text(),
+              SlotPayTableDialog::DescribePays(payTable->texts(), *sevenPays));
     payTable->OnClickPrevPage();
     EXPECT_EQ(payTable->currentPage(), 1);
     payTable->OnClickNextPage();
@@ -50,7 +52,8 @@ TEST_F(SlotPayTableTest, TheSecondPageShowsTheMachinesOwnExactFiguresOnceWorkedO
     ASSERT_NE(payTable, nullptr);
     payTable->OnClickNextPage();
     step(3);
-    std::string expected = SlotPayTableDialog::DescribeFigures(SlotParSheet::Compute(game.rule));
+    std::string expected =
+        SlotPayTableDialog::DescribeFigures(payTable->host(), SlotParSheet::Compute(game.rule));
     EXPECT_EQ(payTable->txtFigures->text(), expected);
     // Twenty lines of three cherries at 5 times the stake per line: five stakes back.
     EXPECT_NE(expected.find("about 500.0 come back"), std::string::npos) << expected;
@@ -66,20 +69,22 @@ TEST_F(SlotPayTableTest, FiguresAndPaysAreSaidInPlainWords) {
     figures.maxWin = 265.5;
     figures.stdDev = 5.4;
     figures.combinations = 11881376;
-    std::string words = SlotPayTableDialog::DescribeFigures(figures);
+    // The frame's own host, as every dialog it makes gets.
+    GameHost& host = FrameGameHost::instance();
+    std::string words = SlotPayTableDialog::DescribeFigures(host, figures);
     for (const char* part :
          {"Of every 100 coins you stake, about 95.5 come back", "About one spin in 2.9 wins",
           "once every 78 spins", "once every 148 518 spins", "265 times your total bet",
           "Volatility: high", "all 11 881 376 combinations"})
         EXPECT_NE(words.find(part), std::string::npos) << part << "\n" << words;
 
-    EXPECT_EQ(SlotPayTableDialog::DescribePays({7, 8, 20, 70, 200}),
+    EXPECT_EQ(SlotPayTableDialog::DescribePays(Texts(host), {7, 8, 20, 70, 200}),
               "<color=#ffd86b><b>5</b></color>  x200\n<color=#ffd86b><b>4</b></color>  x70\n"
               "<color=#ffd86b><b>3</b></color>  x20\n<color=#ffd86b><b>2</b></color>  x8");
-    EXPECT_EQ(SlotPayTableDialog::DescribePays({2, 0, 10, 15, 25}),
+    EXPECT_EQ(SlotPayTableDialog::DescribePays(Texts(host), {2, 0, 10, 15, 25}),
               "Free Spins\n<color=#ffd86b><b>5</b></color>  25\n<color=#ffd86b><b>4</b></color>  "
               "15\n<color=#ffd86b><b>3</b></color>  10");
-    EXPECT_EQ(SlotPayTableDialog::DescribePays({1, 0, 0, 0, 1}),
+    EXPECT_EQ(SlotPayTableDialog::DescribePays(Texts(host), {1, 0, 0, 0, 1}),
               "<color=#ffd86b><b>5</b></color>  Jackpot");
 }
 

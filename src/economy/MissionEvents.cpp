@@ -1,0 +1,25 @@
+#include "economy/MissionEvents.h"
+
+#include "economy/MissionManager.h"
+
+std::optional<int> MissionEvents::MissionIdOf(GameEvent event) {
+    switch (event) {
+        case GameEvent::PokerHandDealt:
+            return MissionManager::kPokerHandDealt;
+        case GameEvent::PokerHandWon:
+            return MissionManager::kPokerHandWon;
+        case GameEvent::SlotSpin:
+            return MissionManager::kSlotSpin;
+        // A win dialog shown counts the same, at the slot machines and at blackjack.
+        case GameEvent::SlotWinShown:
+        case GameEvent::BlackJackWinShown:
+            return MissionManager::kWinShown;
+        case GameEvent::SlotFreeSpinsWon:
+            return MissionManager::kFreeSpinsWon;
+        case GameEvent::SlotJackpot:
+            return MissionManager::kSlotJackpot;
+        case GameEvent::WheelSpin:
+            return MissionManager::kWheelSpin;
+    }
+    return std::nullopt;
+}

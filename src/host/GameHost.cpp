@@ -1,0 +1,5 @@
+#include "host/GameHost.h"
+
+void GameHost::askToLeave(std::function<void()> onLeave) {
+    askYesNo(text(kLeaveTitleId), text(kLeaveQuestionId), std::move(onLeave));
+}

@@ -1,0 +1,6 @@
+#include "host/NullGameHost.h"
+
+NullGameHost& NullGameHost::instance() {
+    static NullGameHost host;
+    return host;
+}
