@@ -12,8 +12,9 @@ using Hand = BaccaratCoup::Hand;
 using Type = BaccaratBetType;
 
 // A coup played as the table plays it: the deal, the player hand's turn, the banker's.
-BaccaratCoup playAsTheTable(const std::string& cards) {
-    BaccaratCardDeck deck;
+// The deck holds the cards, so it must outlive the coup.
+BaccaratCoup playAsTheTable(BaccaratCardDeck& deck, const std::string& cards) {
+    deck.reset();
     StackedDeck stacked(deck, cards);
     BaccaratCoup coup;
     coup.deal(deck, stacked);
@@ -58,9 +59,10 @@ TEST(BaccaratCoup, HandsDrawByTheThirdCardRulesAndEverySpotSettles) {
     stakes[static_cast<size_t>(Type::GAME_TIE)] = 100;
     stakes[static_cast<size_t>(Type::PLAYER_PAIR)] = 100;
     stakes[static_cast<size_t>(Type::BANKER_PAIR)] = 100;
+    BaccaratCardDeck deck;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const BaccaratCoup coup = playAsTheTable(c.cards);
+        const BaccaratCoup coup = playAsTheTable(deck, c.cards);
         EXPECT_TRUE(coup.isDecided());
         EXPECT_EQ(coup.playerCards().size(), c.playerCards);
         EXPECT_EQ(coup.bankerCards().size(), c.bankerCards);
