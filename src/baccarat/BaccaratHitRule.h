@@ -2,8 +2,8 @@
 
 #include "baccarat/BaccaratLogic.h"
 
-// The third-card rules of the two baccarat hands. The seats run them once when their
-// turn comes and act on the answer: deal one more card, or pass on.
+// The third-card rules of the two baccarat hands. The coup asks them once each hand has
+// its two cards: deal one more card, or pass on.
 class BaccaratHitRule {
   public:
     struct Decision {

@@ -1,19 +1,16 @@
 #include "baccarat/BaccaratOdds.h"
 
-#include <memory>
-#include <vector>
-
-#include "baccarat/BaccaratHitRule.h"
+#include "baccarat/BaccaratCoup.h"
 #include "baccarat/BaccaratPayTable.h"
-#include "baccarat/BaccaratRound.h"
 #include "cards/BaccaratCardDeck.h"
 
 namespace {
 
 constexpr int kMostCards = 6;
 
-// Walks every deal in table order: two cards to each hand, then the third cards the
-// rules ask for. Positions past the last card used are counted by multiplicity.
+// Walks every deal in table order, the coup saying which hand takes each card and
+// when the game is decided. Positions past the last card used are counted by
+// multiplicity.
 class DealWalk {
   public:
     DealWalk(const BaccaratOdds::RankCounts& deck, BaccaratOdds::Counts& counts)
@@ -22,62 +19,34 @@ class DealWalk {
             cards_[static_cast<size_t>(rank)] = deck_.shiftNoRemove(rank * 4);
             size_ += deck[static_cast<size_t>(rank)];
         }
-        player_.reserve(3);
-        banker_.reserve(3);
     }
 
-    void run() {
-        drawInto(player_, 1, [this](std::uint64_t w) { secondPlayerCard(w); });
-    }
+    void run() { walk(1); }
 
   private:
-    template <class Next>
-    void drawInto(BaccaratLogic::CardList& hand, std::uint64_t weight, Next next) {
+    void walk(std::uint64_t weight) {
+        if (coup_.isDecided()) {
+            settle(weight);
+            return;
+        }
         for (int rank = 0; rank < 13; ++rank) {
             int& left = left_[static_cast<size_t>(rank)];
             if (left == 0)
                 continue;
             const std::uint64_t ways = weight * static_cast<std::uint64_t>(left);
             --left;
-            ++used_;
-            hand.push_back(cards_[static_cast<size_t>(rank)]);
-            next(ways);
-            hand.pop_back();
-            --used_;
+            coup_.take(cards_[static_cast<size_t>(rank)]);
+            walk(ways);
+            coup_.takeBack();
             ++left;
         }
     }
 
-    void secondPlayerCard(std::uint64_t w) {
-        drawInto(player_, w, [this](std::uint64_t w2) { firstBankerCard(w2); });
-    }
-    void firstBankerCard(std::uint64_t w) {
-        drawInto(banker_, w, [this](std::uint64_t w2) { secondBankerCard(w2); });
-    }
-    void secondBankerCard(std::uint64_t w) {
-        drawInto(banker_, w, [this](std::uint64_t w2) { playerTurn(w2); });
-    }
-
-    void playerTurn(std::uint64_t w) {
-        const int point = BaccaratLogic::getPoint(player_);
-        if (BaccaratHitRule::playerHits(player_.size(), point))
-            drawInto(player_, w, [this](std::uint64_t w2) { bankerTurn(w2, player_.back()); });
-        else
-            bankerTurn(w, nullptr);
-    }
-
-    void bankerTurn(std::uint64_t w, const ICardDeck::Card* playerThird) {
-        if (BaccaratHitRule::bankerHits(BaccaratLogic::getPoint(banker_), playerThird))
-            drawInto(banker_, w, [this](std::uint64_t w2) { settle(w2); });
-        else
-            settle(w);
-    }
-
     void settle(std::uint64_t weight) {
         // The unused positions up to six cards may hold any of the remaining cards.
-        for (int position = used_; position < kMostCards; ++position)
+        for (int position = coup_.cardCount(); position < kMostCards; ++position)
             weight *= static_cast<std::uint64_t>(size_ - position);
-        const BaccaratRound round = BaccaratRound::of(player_, banker_);
+        const BaccaratRound round = coup_.round();
         counts_.deals += weight;
         switch (round.result()) {
             case BaccaratLogic::BaccaratCompareType::WIN:
@@ -113,10 +82,8 @@ class DealWalk {
     std::array<ICardDeck::Card*, 13> cards_{};
     BaccaratOdds::RankCounts left_;
     BaccaratOdds::Counts& counts_;
-    BaccaratLogic::CardList player_;
-    BaccaratLogic::CardList banker_;
+    BaccaratCoup coup_;
     int size_ = 0;
-    int used_ = 0;
 };
 
 }  // namespace

@@ -31,28 +31,22 @@ void DailyRewardDialog::OnShow(std::any value) {
     else
         Log::error("DailyRewardDialog: opened without the day streak; day 1 is today");
     dayConfigs = GameData::LoadDatas<DailyRewardModel>(kConfigs);
-    fillDays(dayStreak);
+    fillDays(DailyRewardCycle(dayStreak, dayConfigs));
     if (txtTotalMoney)
         txtTotalMoney->setText(GameUtils::FormatMoneyDot(totalMoney, "."));
 }
 
-void DailyRewardDialog::fillDays(int dayStreak) {
-    // A damaged record's negative streak counts like its positive remainder.
-    int collected = ((dayStreak % kDaysInCycle) + kDaysInCycle) % kDaysInCycle;
-    int today = collected + 1;
+void DailyRewardDialog::fillDays(const DailyRewardCycle& cycle) {
     size_t count = std::min(dayConfigs.size(), days.size());
     for (size_t i = 0; i < count; ++i) {
         const DailyRewardModel& row = dayConfigs[i];
-        DailyRewardItem* cell = days[i].get();
-        if (!cell)
-            continue;
-        if (row.day > collected && row.day == today) {
-            cell->OnParseData(today, row.money, true, false);
-            totalMoney = row.money;
-        } else {
-            cell->OnParseData(row.day, row.money, false, row.day <= collected);
+        if (DailyRewardItem* cell = days[i].get()) {
+            const DailyRewardCycle::DayState state = cycle.stateOf(row.day);
+            cell->OnParseData(row.day, row.money, state == DailyRewardCycle::DayState::Due,
+                              state == DailyRewardCycle::DayState::Collected);
         }
     }
+    totalMoney = cycle.dueReward();
 }
 
 void DailyRewardDialog::OnClickReward() {

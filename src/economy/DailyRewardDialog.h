@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/DailyRewardCycle.h"
 #include "economy/DailyRewardItem.h"
 #include "economy/DailyRewardModel.h"
 #include "platform/core/Ref.h"
@@ -12,7 +13,7 @@
 #include "shell/frame/BaseDialog.h"
 
 // The seven-day calendar: shown on lobby entry while today's reward is not collected,
-// with the days before today marked collected and today highlighted.
+// with the cycle's collected days marked and the day due highlighted.
 //
 // Opened with the player's DayStreak as an int. Collecting stamps the record, plays
 // "COIN", pays today's amount, offers an interstitial and closes; a second press while
@@ -26,7 +27,6 @@ class DailyRewardDialog : public BaseDialog {
     static constexpr const char* kPath = "GUI/Dialogs/DailyReward/DailyReward";
     static constexpr const char* kConfigs = "Configs/DailyReward/DailyConfigs";
     static constexpr const char* kInterstitialPlace = "Daily_Reward";
-    static constexpr int kDaysInCycle = 7;
 
     void bind(Binder& binder) override;
 
@@ -41,7 +41,7 @@ class DailyRewardDialog : public BaseDialog {
     std::int64_t totalMoney = 0;
 
   private:
-    void fillDays(int dayStreak);
+    void fillDays(const DailyRewardCycle& cycle);
 
     bool collected_ = false;
 };

@@ -2,12 +2,6 @@
 
 #include "baccarat/table/BaccaratPlayer.h"
 
-// The banker hand's seat: its third-card rule looks at the player hand's third card,
-// and its third card ends the game.
-class BaccaratBanker : public BaccaratPlayer {
-  public:
-    void OnCalculatorHitCard(const ICardDeck::Card* card) override;
-
-  protected:
-    void afterHitCard() override;
-};
+// The banker hand's seat. It shows its hand as the player hand's seat does; the table
+// file names it apart, and the game seats it as the house.
+class BaccaratBanker : public BaccaratPlayer {};

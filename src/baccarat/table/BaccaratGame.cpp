@@ -50,7 +50,6 @@ void BaccaratGame::OnInit() {
     cardDeck = std::make_unique<BaccaratCardDeck>();
     totalBet = 0;
     state = GameState::NONE;
-    takeCard = nullptr;
     stakes_ = {};
     showStakes();
     hideResult();
@@ -60,10 +59,9 @@ void BaccaratGame::OnInit() {
 void BaccaratGame::OnStartGame() {
     ICardGame::OnStartGame();
     dealInEveryoneSeated();
-    takeCard = nullptr;
+    coup_ = BaccaratCoup();
     stakes_ = {};
     state = GameState::BETTING;
-    waitingPlayer = playerSeat();
     for (Ref<BaccaratBet>& bet : bets) {
         if (bet)
             bet->OnClear();
@@ -108,40 +106,55 @@ void BaccaratGame::OnClickDealCard() {
         return;
     state = GameState::PLAYING;
     lastStakes_ = stakes_;
-    dealHands<BaccaratCardDeck>();
+    coup_ = BaccaratCoup();
+    coup_.deal(*cardDeck, random());
+    if (BaccaratPlayer* player = playerSeat())
+        player->setListCard(coup_.playerCards());
+    if (BaccaratPlayer* banker = bankerSeat())
+        banker->setListCard(coup_.bankerCards());
     OnDealCards(panelDealCard, DEAL_CARD_COUNT, nullptr, kDealBetweenSeats, kDealBetweenPasses);
 }
 
 void BaccaratGame::OnFinishDealCard() {
     ICardGame::OnFinishDealCard();
     finishDealForEach<BaccaratPlayer>();
-    OnPlayerTurn(kFirstTurnDelay);
+    OnTurn(BaccaratCoup::Hand::PLAYER, kFirstTurnDelay);
 }
 
-void BaccaratGame::OnPlayerTurn(float timeDelay) {
-    startSequence(TurnAfter(waitingPlayer, timeDelay));
+void BaccaratGame::OnTurn(BaccaratCoup::Hand hand, float timeDelay) {
+    startSequence(TurnAfter(hand, timeDelay));
 }
 
-Sequence BaccaratGame::TurnAfter(Ref<BaccaratPlayer> seat, float timeDelay) {
+Sequence BaccaratGame::TurnAfter(BaccaratCoup::Hand hand, float timeDelay) {
     co_await Wait{timeDelay};
-    if (isPlaying && state == GameState::PLAYING && seat)
-        seat->OnTurn(takeCard);
+    if (isPlaying && state == GameState::PLAYING)
+        playTurn(hand);
 }
 
-void BaccaratGame::OnHitCard(BaccaratPlayer* seat) {
-    if (!seat || !isPlaying)
+void BaccaratGame::playTurn(BaccaratCoup::Hand hand) {
+    const bool isPlayer = hand == BaccaratCoup::Hand::PLAYER;
+    const BaccaratHitRule::Decision decision =
+        isPlayer ? coup_.playerDecision() : coup_.bankerDecision();
+    BaccaratPlayer* seat = seatOf(hand);
+    if (!decision.hitCard || !seat) {
+        afterTurn(hand);
         return;
-    ICardDeck::Card* card = cardDeck->shiftRandom(random());
-    takeCard = card;
+    }
+    ICardDeck::Card* card = coup_.draw(*cardDeck, random());
     if (!card)
         return;
-    seat->OnHitCard(panelDealCard, card);
+    Ref<BaccaratGame> self(this);
+    seat->OnHitCard(panelDealCard, card, [self, hand] {
+        if (self)
+            self->afterTurn(hand);
+    });
 }
 
-void BaccaratGame::OnNextTurn(BaccaratPlayer* seat) {
-    waitingPlayer = bankerSeat();
-    if (waitingPlayer && waitingPlayer.get() != seat)
-        startSequence(TurnAfter(waitingPlayer, kBankerTurnDelay));
+void BaccaratGame::afterTurn(BaccaratCoup::Hand hand) {
+    if (hand == BaccaratCoup::Hand::PLAYER)
+        OnTurn(BaccaratCoup::Hand::BANKER, kBankerTurnDelay);
+    else
+        onNormalEndGame();
 }
 
 void BaccaratGame::onNormalEndGame() {
@@ -149,13 +162,12 @@ void BaccaratGame::onNormalEndGame() {
     BaccaratPlayer* banker = bankerSeat();
     if (!isPlaying || state != GameState::PLAYING || !player || !banker)
         return;
-    const auto result = BaccaratLogic::compaireWin(*player, *banker);
-    if (result == BaccaratLogic::BaccaratCompareType::WIN)
+    const BaccaratRound round = coup_.round();
+    if (round.result() == BaccaratLogic::BaccaratCompareType::WIN)
         player->OnWin(0);
-    else if (result == BaccaratLogic::BaccaratCompareType::LOSS)
+    else if (round.result() == BaccaratLogic::BaccaratCompareType::LOSS)
         banker->OnWin(0);
-    const BaccaratRound round = BaccaratRound::of(player->getHandCard(), banker->getHandCard());
-    const auto settlement = BaccaratPayTable::settle(stakes_, round);
+    const auto settlement = coup_.settle(stakes_);
     if (settlement.total > 0) {
         if (UserProfile* profile = UserProfile::Instance())
             profile->addMoney(settlement.total);
@@ -168,13 +180,12 @@ void BaccaratGame::onNormalEndGame() {
     showResult(round, settlement.total);
     if (road)
         road->Add(round);
-    waitingPlayer = nullptr;
     OnEndGame();
 }
 
 void BaccaratGame::OnClear() {
     ICardGame::OnClear();
-    waitingPlayer = nullptr;
+    coup_ = BaccaratCoup();
 }
 
 void BaccaratGame::OnClickBackHome() {
@@ -187,6 +198,10 @@ BaccaratPlayer* BaccaratGame::playerSeat() {
 
 BaccaratPlayer* BaccaratGame::bankerSeat() {
     return getPlayerByID<BaccaratPlayer>(BANKER_ID);
+}
+
+BaccaratPlayer* BaccaratGame::seatOf(BaccaratCoup::Hand hand) {
+    return hand == BaccaratCoup::Hand::PLAYER ? playerSeat() : bankerSeat();
 }
 
 void BaccaratGame::showStakes() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "baccarat/BaccaratCoup.h"
 #include "baccarat/BaccaratPayTable.h"
 #include "baccarat/table/BaccaratBet.h"
 #include "baccarat/table/BaccaratChip.h"
@@ -13,9 +14,10 @@
 #include "platform/ui/Text.h"
 #include "table/ICardGame.h"
 
-// The baccarat table: the player stakes chips on any of five spots, deals, and the two
-// hands draw by the third-card rules; the higher point wins, and every spot is settled
-// by the pay table. The player hand sits in the user's seat, the banker's in seat id 2.
+// The baccarat table: the player stakes chips on any of five spots and deals; the coup
+// decides which hand draws and how every spot is settled, and the table shows it one
+// hand's turn at a time. The player hand sits in the user's seat, the banker's in seat
+// id 2.
 //
 // File fields (besides a card table's): "panelDealCard", "bets", "chips", "road",
 // "txtTotalBet", "panelResult", "txtResult", "txtResultWin".
@@ -48,11 +50,9 @@ class BaccaratGame : public ICardGame {
     // Puts the chosen chip on a spot, while bets are taken.
     void OnBetSpot(BaccaratBetType type);
 
-    // The rules' calls: deal the seat a third card, pass the turn, end the game.
-    void OnHitCard(BaccaratPlayer* seat);
-    void OnNextTurn(BaccaratPlayer* seat);
+    // The hand's turn, timeDelay seconds from now.
+    void OnTurn(BaccaratCoup::Hand hand, float timeDelay);
     void onNormalEndGame();
-    void OnPlayerTurn(float timeDelay);
 
     BaccaratPlayer* playerSeat();
     BaccaratPlayer* bankerSeat();
@@ -61,9 +61,7 @@ class BaccaratGame : public ICardGame {
 
     Ref<View> panelDealCard;
     GameState state = GameState::NONE;
-    Ref<BaccaratPlayer> waitingPlayer;
     std::int64_t totalBet = 0;
-    const ICardDeck::Card* takeCard = nullptr;
     std::vector<Ref<BaccaratBet>> bets;
     std::vector<Ref<BaccaratChip>> chips;
     Ref<BaccaratRoad> road;
@@ -79,8 +77,13 @@ class BaccaratGame : public ICardGame {
     void showStakes();
     void showResult(const BaccaratRound& round, std::int64_t returned);
     void hideResult();
-    Sequence TurnAfter(Ref<BaccaratPlayer> seat, float timeDelay);
+    Sequence TurnAfter(BaccaratCoup::Hand hand, float timeDelay);
+    void playTurn(BaccaratCoup::Hand hand);
+    // The turn is over (its third card, if any, shown): the banker's turn or the end.
+    void afterTurn(BaccaratCoup::Hand hand);
+    BaccaratPlayer* seatOf(BaccaratCoup::Hand hand);
 
+    BaccaratCoup coup_;
     Stakes stakes_{};
     Stakes lastStakes_{};
     std::int64_t selectedChip_ = 0;

@@ -1,6 +1,6 @@
 #include "baccarat/table/BaccaratPlayer.h"
 
-#include "baccarat/BaccaratHitRule.h"
+#include "baccarat/BaccaratLogic.h"
 #include "baccarat/table/BaccaratGame.h"
 #include "platform/core/Binder.h"
 #include "table/ICardGame.h"
@@ -51,38 +51,21 @@ void BaccaratPlayer::OnFinishDealCard() {
     updatePoint();
 }
 
-void BaccaratPlayer::OnTurn(const ICardDeck::Card* card) {
-    OnCalculatorHitCard(card);
-}
-
-void BaccaratPlayer::OnCalculatorHitCard(const ICardDeck::Card*) {
-    const auto decision = BaccaratHitRule::playerDecision(listCard);
-    totalPoint = decision.totalPoint;
-    if (!game)
-        return;
-    if (decision.hitCard)
-        game->OnHitCard(this);
-    else
-        game->OnNextTurn(this);
-}
-
-void BaccaratPlayer::OnHitCard(Ref<View> dealer, ICardDeck::Card* card) {
+void BaccaratPlayer::OnHitCard(Ref<View> dealer, ICardDeck::Card* card,
+                               std::function<void()> shown) {
     if (!card)
         return;
     addCard(card);
     Ref<BaccaratPlayer> self(this);
-    OnDealCard(std::move(dealer), ICardGame::kCardBackTemplate, indexCard, [self] {
-        if (!self)
-            return;
-        self->showNextCard();
-        self->updatePoint();
-        self->afterHitCard();
-    });
-}
-
-void BaccaratPlayer::afterHitCard() {
-    if (game)
-        game->OnNextTurn(this);
+    OnDealCard(std::move(dealer), ICardGame::kCardBackTemplate, indexCard,
+               [self, shown = std::move(shown)] {
+                   if (!self)
+                       return;
+                   self->showNextCard();
+                   self->updatePoint();
+                   if (shown)
+                       shown();
+               });
 }
 
 void BaccaratPlayer::showNextCard() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "baccarat/table/BaccaratCard.h"
@@ -9,9 +10,9 @@
 
 class BaccaratGame;
 
-// The player hand's seat of the baccarat table (the banker's is a BaccaratBanker). It
-// turns its fixed card views up as the cards arrive and runs the player's third-card
-// rule when its turn comes.
+// A hand's seat of the baccarat table, the player hand's (the banker's is a
+// BaccaratBanker). It turns its fixed card views up as the cards arrive and shows the
+// hand's point; which cards come is the game's coup to say.
 //
 // File fields (besides the seat's): "cards" (the card views, at least three),
 // "baccaratPoint", "baccaratWin", "game".
@@ -28,11 +29,8 @@ class BaccaratPlayer : public IPlayer {
 
     // The two dealt cards are up: show the point.
     virtual void OnFinishDealCard();
-    // The seat's turn, with the player hand's third card (or none).
-    virtual void OnTurn(const ICardDeck::Card* card);
-    virtual void OnCalculatorHitCard(const ICardDeck::Card* card);
-    // A third card flies in from the dealer's point; the seat then hands on the game.
-    virtual void OnHitCard(Ref<View> dealer, ICardDeck::Card* card);
+    // A third card flies in from the dealer's point and turns up; then shown is called.
+    virtual void OnHitCard(Ref<View> dealer, ICardDeck::Card* card, std::function<void()> shown);
 
     int getTotalPoint() const { return totalPoint; }
 
@@ -47,6 +45,4 @@ class BaccaratPlayer : public IPlayer {
     // Shows the next card view face up with the hand's card of that position.
     void showNextCard();
     void updatePoint();
-    // What follows a third card: the banker's turn, or (for the banker) the end.
-    virtual void afterHitCard();
 };

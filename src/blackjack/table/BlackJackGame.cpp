@@ -39,8 +39,7 @@ void BlackJackGame::OnStartGame() {
     dealInEveryoneSeated();
     state = GameState::BETTING;
     totalBet = 0;
-    doubled_ = false;
-    watingPlayer = nullptr;
+    round_ = BlackJackRound(rules_);
     showStake(false);
 }
 
@@ -62,9 +61,11 @@ void BlackJackGame::OnClickDealCard() {
     if (state != GameState::BETTING || !takeStake(totalBet))
         return;
     state = GameState::PLAYING;
-    dealHands<BlackJackCardDeck>();
-    circle = 0;
-    watingPlayer = mainPlayer();
+    round_.deal(deck(), random(), totalBet);
+    if (BlackJackMainPlayer* player = mainPlayer())
+        player->setListCard(round_.playerCards());
+    if (BlackJackPlayer* house = dealer())
+        house->setListCard(round_.dealerCards());
     OnDealCards(panelDealCard, DEAL_CARD_COUNT, nullptr, kDealBetweenSeats, kDealBetweenPasses);
 }
 
@@ -80,8 +81,12 @@ void BlackJackGame::OnPlayerTurn(float timeDelay) {
 
 Sequence BlackJackGame::PlayerTurnAfter(float timeDelay) {
     co_await Wait{timeDelay};
-    if (isPlaying && watingPlayer)
-        watingPlayer->OnTurn(0, static_cast<float>(TIME_OF_ONE_TURN));
+    BlackJackPlayer* seat = seatOnTurn();
+    if (!isPlaying || !seat)
+        co_return;
+    seat->OnTurn(0, static_cast<float>(TIME_OF_ONE_TURN));
+    if (round_.turn() == BlackJackRound::Turn::DEALER)
+        seat->OnBotThink(BlackJackPlayer::kBotThinkSeconds);
 }
 
 void BlackJackGame::OnClickHit() {
@@ -89,14 +94,17 @@ void BlackJackGame::OnClickHit() {
 }
 
 void BlackJackGame::OnHitCard() {
-    if (!isPlaying || state != GameState::PLAYING || !watingPlayer)
+    BlackJackPlayer* seat = seatOnTurn();
+    if (!isPlaying || state != GameState::PLAYING || !seat)
         return;
-    ICardDeck::Card* card = cardDeck->shiftRandom(random());
+    ICardDeck::Card* card = round_.hit(deck(), random());
     if (!card)
         return;
-    watingPlayer->OnHitCard(panelDealCard, card);
-    if (watingPlayer->CheckEndGame())
-        fastEndGame();
+    showDrawn(*seat, card);
+    if (round_.isOver())
+        endGame();
+    else if (round_.turn() == BlackJackRound::Turn::DEALER)
+        seat->OnBotThink(BlackJackPlayer::kBotThinkSeconds);
 }
 
 void BlackJackGame::OnClickStand() {
@@ -104,76 +112,77 @@ void BlackJackGame::OnClickStand() {
 }
 
 void BlackJackGame::OnStand() {
-    if (!watingPlayer || state != GameState::PLAYING)
+    BlackJackPlayer* seat = seatOnTurn();
+    if (!seat || state != GameState::PLAYING)
         return;
-    watingPlayer->OnStand();
+    seat->OnStand();
     if (!isPlaying)
         return;
-    if (circle == 0) {
-        BlackJackPlayer* house = dealer();
-        watingPlayer = house;
-        circle = 1;
-        if (house && !house->CheckEndGame()) {
-            OnPlayerTurn(kDealerTurnDelay);
-            return;
-        }
-    }
-    normalEndGame();
+    const bool playerStood = round_.turn() == BlackJackRound::Turn::PLAYER;
+    round_.stand();
+    if (playerStood)
+        afterPlayerStands();
+    else
+        endGame();
+}
+
+void BlackJackGame::OnDealerMove() {
+    if (round_.dealerDraws())
+        OnHitCard();
+    else
+        OnStand();
 }
 
 void BlackJackGame::OnClickDouble() {
-    if (!isPlaying || state != GameState::PLAYING || circle != 0 || !watingPlayer ||
-        watingPlayer.get() != mainPlayer() || !takeStake(totalBet))
-        return;
-    OnDoubleBet(totalBet);
-    doubled_ = true;
-    OnHitCard();
-    OnStand();
-}
-
-void BlackJackGame::OnDoubleBet(std::int64_t money) {
-    if (!isPlaying || state != GameState::PLAYING)
-        return;
-    totalBet = MoneyArithmetic::add(totalBet, money);
-    showStake(true);
-}
-
-void BlackJackGame::fastEndGame() {
-    // Only the seat whose turn it is can go over: the dealer's bust is the player's win.
-    const bool dealerBust = watingPlayer.get() != mainPlayer();
-    endGame(dealerBust ? BlackJackPlayer::Compare::WIN : BlackJackPlayer::Compare::LOSS,
-            dealerBust ? MoneyArithmetic::add(totalBet, totalBet) : 0);
-}
-
-void BlackJackGame::normalEndGame() {
     BlackJackMainPlayer* player = mainPlayer();
-    BlackJackPlayer* house = dealer();
-    if (!player || !house)
+    if (!isPlaying || state != GameState::PLAYING || !player || !round_.canDouble() ||
+        !takeStake(round_.stake()))
         return;
-    const auto result = BlackJackLogic::compareCard(player->getHandCard(), house->getHandCard());
-    std::int64_t payout = 0;
-    if (result == BlackJackPlayer::Compare::DRAW)
-        payout = totalBet;
-    else if (result == BlackJackPlayer::Compare::WIN)
-        payout = MoneyArithmetic::add(totalBet, totalBet);
-    endGame(result, payout);
+    ICardDeck::Card* card = round_.doubleDown(deck(), random());
+    totalBet = round_.stake();
+    showStake(true);
+    if (card)
+        showDrawn(*player, card);
+    if (round_.isOver()) {
+        endGame();
+        return;
+    }
+    player->OnStand();
+    afterPlayerStands();
 }
 
-void BlackJackGame::endGame(BlackJackPlayer::Compare result, std::int64_t payout) {
+void BlackJackGame::showDrawn(BlackJackPlayer& seat, ICardDeck::Card* card) {
+    seat.OnHitCard(panelDealCard, card);
+    if (round_.isBust(seat.getHandCard()))
+        seat.OnBust();
+}
+
+void BlackJackGame::afterPlayerStands() {
+    if (round_.turn() == BlackJackRound::Turn::DEALER) {
+        OnPlayerTurn(kDealerTurnDelay);
+        return;
+    }
+    // The dealer's natural ends the round before her turn: her hidden card turns up.
+    if (BlackJackPlayer* house = dealer(); house && round_.dealerHasNatural())
+        house->OpenAllCard();
+    endGame();
+}
+
+void BlackJackGame::endGame() {
+    const BlackJackRound::Settlement settlement = round_.settle();
     for (IPlayer* seat : playersBySlot())
         seat->OnFinishGame();
     UserProfile* profile = UserProfile::Instance();
-    if (payout > 0 && profile)
-        profile->addMoney(payout);
+    if (settlement.payout > 0 && profile)
+        profile->addMoney(settlement.payout);
     BlackJackMainPlayer* player = mainPlayer();
-    const bool natural = player && BlackJackLogic::checkBlackJack(player->getHandCard());
     if (player)
-        player->OnShowWin(result);
-    if (result == BlackJackPlayer::Compare::WIN && (natural || doubled_)) {
+        player->OnShowWin(settlement.result);
+    if (settlement.result == BlackJackPlayer::Compare::WIN &&
+        (round_.playerHasNatural() || round_.doubled())) {
         if (GameManager* manager = GameManager::Instance())
             manager->OnShowDialog<BlackJackWin>(winDialog);
     }
-    watingPlayer = nullptr;
     OnEndGame();
 }
 
@@ -187,6 +196,22 @@ BlackJackMainPlayer* BlackJackGame::mainPlayer() {
 
 BlackJackPlayer* BlackJackGame::dealer() {
     return getPlayerByID<BlackJackPlayer>(DEALER_ID);
+}
+
+BlackJackPlayer* BlackJackGame::seatOnTurn() {
+    switch (round_.turn()) {
+        case BlackJackRound::Turn::PLAYER:
+            return mainPlayer();
+        case BlackJackRound::Turn::DEALER:
+            return dealer();
+        case BlackJackRound::Turn::OVER:
+            break;
+    }
+    return nullptr;
+}
+
+BlackJackCardDeck& BlackJackGame::deck() {
+    return static_cast<BlackJackCardDeck&>(*cardDeck);
 }
 
 void BlackJackGame::showStake(bool isShow) {

@@ -2,16 +2,19 @@
 
 #include <cstdint>
 
+#include "blackjack/BlackJackAceOneRules.h"
+#include "blackjack/BlackJackRound.h"
 #include "blackjack/table/BlackJackPlayer.h"
 #include "platform/core/Sequence.h"
 #include "platform/ui/Text.h"
 #include "table/ICardGame.h"
 
+class BlackJackCardDeck;
 class BlackJackMainPlayer;
 
-// The blackjack table: the player against the dealer (id 2). The player stakes chips,
-// both get two cards, the player hits, stands or doubles, the dealer draws to 18,
-// and the stake is settled against the wallet.
+// The blackjack table: the player against the dealer (id 2). The player stakes chips
+// and deals; the round decides every card, the dealer's moves and what the stake
+// pays, and the table shows each move as it is made and settles the wallet.
 //
 // File fields (besides a card table's): "panelDealCard", "txtBet" (its parent is the
 // stake display), "winDialog" (the win dialog's template).
@@ -42,19 +45,18 @@ class BlackJackGame : public ICardGame {
     void OnClickStand();
     void OnClickDouble();
     void OnClickBackHome();
-    void OnDoubleBet(std::int64_t money);
+    // A card for the hand whose turn it is.
     void OnHitCard();
     void OnStand();
+    // The dealer has thought: she draws or stands as the round's rule says.
+    void OnDealerMove();
+    // The turn of the hand whose turn it is, timeDelay seconds from now.
     void OnPlayerTurn(float timeDelay);
-    void fastEndGame();
-    void normalEndGame();
 
     BlackJackMainPlayer* mainPlayer();
     BlackJackPlayer* dealer();
 
     Ref<View> panelDealCard;
-    Ref<BlackJackPlayer> watingPlayer;
-    int circle = 0;
     GameState state = GameState::NONE;
     std::int64_t totalBet = 0;
     Ref<Text> txtBet;
@@ -62,9 +64,15 @@ class BlackJackGame : public ICardGame {
 
   private:
     void showStake(bool isShow);
-    void endGame(BlackJackPlayer::Compare result, std::int64_t payout);
+    // The seat whose hand's turn it is; none once the round is over.
+    BlackJackPlayer* seatOnTurn();
+    BlackJackCardDeck& deck();
+    void showDrawn(BlackJackPlayer& seat, ICardDeck::Card* card);
+    // After the player's stand: the dealer's turn, or the end at once.
+    void afterPlayerStands();
+    void endGame();
     Sequence PlayerTurnAfter(float timeDelay);
 
-    // The stake was doubled this game, for the win dialog.
-    bool doubled_ = false;
+    BlackJackAceOneRules rules_;
+    BlackJackRound round_{rules_};
 };

@@ -45,10 +45,6 @@ void BlackJackMainPlayer::OnFinishDealCard() {
     showTotal();
 }
 
-bool BlackJackMainPlayer::CheckEndGame() {
-    return BlackJackLogic::checkBlackJack(listCard) || isBust();
-}
-
 void BlackJackMainPlayer::OnTurn(float current, float total) {
     IPlayer::OnTurn(current, total);
     if (controller) {

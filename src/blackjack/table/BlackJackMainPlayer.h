@@ -21,12 +21,10 @@ class BlackJackMainPlayer : public BlackJackPlayer {
     void OnDealCard(Ref<View> dealer, const std::string& cardTemplate, int index,
                     std::function<void()> callback) override;
     void OnFinishDealCard() override;
-    bool CheckEndGame() override;
     void OnTurn(float current, float total) override;
     void OnEndTurn() override;
     void OnClear() override;
     void OpenAllCard() override {}
-    void OnBotHitCard(float, int) override {}
     void OnShowWin(Compare result) override;
     void OnFinishGame() override;
 

@@ -29,8 +29,6 @@ void BlackJackPlayer::Init(int playerId, const std::string& name, const std::str
 void BlackJackPlayer::OnTurn(float current, float total) {
     IPlayer::OnTurn(current, total);
     OpenAllCard();
-    if (!BlackJackLogic::checkBlackJack(listCard))
-        OnBotHitCard(kBotThinkSeconds, BlackJackLogic::getPoint(listCard));
 }
 
 void BlackJackPlayer::OnEndTurn() {
@@ -79,19 +77,12 @@ void BlackJackPlayer::OnHitCard(Ref<View> dealer, ICardDeck::Card* card) {
                        view->OnParseData(cardId);
                });
     addCard(card);
-    const int total = BlackJackLogic::getPoint(listCard);
-    OnBotHitCard(kBotThinkSeconds, total);
-    if (total > 21 && status)
-        status->OnStatus(BlackJackTexts::text(BlackJackTexts::kBustId));
     showTotal();
 }
 
-bool BlackJackPlayer::CheckEndGame() {
-    if (BlackJackLogic::checkBlackJack(listCard)) {
-        OpenAllCard();
-        return true;
-    }
-    return isBust();
+void BlackJackPlayer::OnBust() {
+    if (status)
+        status->OnStatus(BlackJackTexts::text(BlackJackTexts::kBustId));
 }
 
 void BlackJackPlayer::OnStand() {
@@ -106,19 +97,15 @@ void BlackJackPlayer::OpenAllCard() {
     showTotal();
 }
 
-void BlackJackPlayer::OnBotHitCard(float delay, int total) {
+void BlackJackPlayer::OnBotThink(float delay) {
     stopAllSequences();
-    startSequence(BotHitAfter(delay, total));
+    startSequence(MoveAfter(delay));
 }
 
-Sequence BlackJackPlayer::BotHitAfter(float delay, int total) {
+Sequence BlackJackPlayer::MoveAfter(float delay) {
     co_await Wait{delay};
-    if (!game)
-        co_return;
-    if (total < kDealerStandsOn)
-        game->OnClickHit();
-    else
-        game->OnClickStand();
+    if (game)
+        game->OnDealerMove();
 }
 
 BlackJackCard* BlackJackPlayer::addCardView() {
@@ -156,8 +143,4 @@ void BlackJackPlayer::clearCardViews() {
 void BlackJackPlayer::showTotal() {
     if (point && !listCard.empty())
         point->OnPoint(BlackJackLogic::getPointToString(listCard));
-}
-
-bool BlackJackPlayer::isBust() const {
-    return BlackJackLogic::getPoint(listCard) > 21;
 }

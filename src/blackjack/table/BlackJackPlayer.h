@@ -22,8 +22,6 @@ class BlackJackPlayer : public IPlayer {
     using Compare = BlackJackLogic::BlackJackCompareType;
 
     static constexpr float kBotThinkSeconds = 1.0f;
-    // The dealer draws below this total and stands on it.
-    static constexpr int kDealerStandsOn = 18;
     static constexpr float kCardSpacing = 34.0f;
     static constexpr float kOpenDelay = 0.1f;
 
@@ -40,13 +38,13 @@ class BlackJackPlayer : public IPlayer {
     virtual void OnFinishDealCard();
     // A card flies in from the dealer's point and joins the hand.
     virtual void OnHitCard(Ref<View> dealer, ICardDeck::Card* card);
-    // Whether the hand ends the game at once.
-    virtual bool CheckEndGame();
+    // The hand went over 21.
+    void OnBust();
     virtual void OnStand();
     // Turns the hidden card up and shows the whole total.
     virtual void OpenAllCard();
-    // The dealer's rule, delay seconds later: hit below 18, stand from 18.
-    virtual void OnBotHitCard(float delay, int total);
+    // The dealer takes delay seconds before the game makes her move.
+    void OnBotThink(float delay);
     virtual void OnShowWin(Compare result) { (void)result; }
 
     std::string cardTemplate;
@@ -61,9 +59,8 @@ class BlackJackPlayer : public IPlayer {
     BlackJackCard* addCardView();
     void clearCardViews();
     void showTotal();
-    bool isBust() const;
 
   private:
     void layoutCards();
-    Sequence BotHitAfter(float delay, int total);
+    Sequence MoveAfter(float delay);
 };
