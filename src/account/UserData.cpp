@@ -6,9 +6,9 @@
 
 #include "account/AccountManager.h"
 #include "account/JsonFields.h"
-#include "account/MoneyArithmetic.h"
 #include "account/UserConfigs.h"
 #include "account/UserStatisticsConfigs.h"
+#include "base/MoneyArithmetic.h"
 #include "platform/services/Log.h"
 #include "platform/services/Utf8.h"
 #include "time/MomentManager.h"

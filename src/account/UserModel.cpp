@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "account/JsonFields.h"
-#include "account/MoneyArithmetic.h"
+#include "base/MoneyArithmetic.h"
 
 UserModel::UserModel(std::string nickname, int avartar, std::int64_t money)
     : UserModel(1, std::move(nickname), avartar, money, 1) {}

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "account/AccountManager.h"
-#include "account/MoneyArithmetic.h"
 #include "account/UserData.h"
+#include "base/MoneyArithmetic.h"
 #include "platform/services/Utf8.h"
 
 namespace {

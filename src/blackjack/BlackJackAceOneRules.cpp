@@ -1,6 +1,6 @@
 #include "blackjack/BlackJackAceOneRules.h"
 
-#include "account/MoneyArithmetic.h"
+#include "base/MoneyArithmetic.h"
 
 int BlackJackAceOneRules::total(const Hand& hand) const {
     return BlackJackLogic::getPoint(hand);

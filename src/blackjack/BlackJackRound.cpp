@@ -1,6 +1,6 @@
 #include "blackjack/BlackJackRound.h"
 
-#include "account/MoneyArithmetic.h"
+#include "base/MoneyArithmetic.h"
 #include "cards/BlackJackCardDeck.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "account/MoneyArithmetic.h"
 #include "account/UserData.h"
 #include "account/UserProfile.h"
+#include "base/MoneyArithmetic.h"
 #include "host/Texts.h"
 #include "platform/phone/PhoneServices.h"
 #include "platform/services/Log.h"

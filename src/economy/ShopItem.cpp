@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "account/MoneyArithmetic.h"
+#include "base/MoneyArithmetic.h"
 #include "economy/IAPManager.h"
 #include "platform/core/Binder.h"
 #include "shell/frame/GameUtils.h"

@@ -2,9 +2,9 @@
 
 #include <numeric>
 
-#include "account/MoneyArithmetic.h"
 #include "account/UserProfile.h"
 #include "baccarat/table/BaccaratTexts.h"
+#include "base/MoneyArithmetic.h"
 #include "cards/BaccaratCardDeck.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"

@@ -1,7 +1,7 @@
 #include "blackjack/table/BlackJackGame.h"
 
-#include "account/MoneyArithmetic.h"
 #include "account/UserProfile.h"
+#include "base/MoneyArithmetic.h"
 #include "blackjack/table/BlackJackMainPlayer.h"
 #include "blackjack/table/BlackJackTexts.h"
 #include "blackjack/table/BlackJackWin.h"
