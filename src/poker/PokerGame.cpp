@@ -8,7 +8,6 @@
 #include <system_error>
 
 #include "account/AccountManager.h"
-#include "account/UserConfigs.h"
 #include "account/UserProfile.h"
 #include "base/RuleLog.h"
 #include "platform/core/Binder.h"
@@ -67,7 +66,21 @@ Sequence PokerGame::OpenTable() {
     LoadingScene::StartWithoutLoading();
     std::int64_t buyIn = buyInFromLobby();
     RuleLog::debug("BUY IN: " + std::to_string(PokerTable::CalculatorRoom(buyIn)));
-    table = std::make_unique<PokerTable>(Engine::current().random(), buyIn);
+    Engine& engine = Engine::current();
+    table = std::make_unique<PokerTable>(engine.random(), buyIn);
+    PokerHandDriver::Guests& guests = *this;
+    driver = std::make_unique<PokerHandDriver>(*table, engine.random(), guests);
+    driver->writeHistory(
+        [this](const PokerHandRecord& record, const PokerHandHistory::Time& started) {
+            writeHandHistory(record, started);
+        },
+        [&engine] { return engine.clock().nowUnixSeconds(); });
+    // The beginner's hands are the player's first ever, counted in his statistics.
+    driver->countHandsWith([] {
+        UserData* data = userData();
+        return data ? static_cast<int>(data->UserStatistics.PokerStatistics.TotalMatch)
+                    : PokerHandDriver::BEGINNER_HANDS;
+    });
     if (comunityCard)
         comunityCard->OnClear();
     UpdateBlind();
@@ -82,7 +95,7 @@ std::int64_t PokerGame::buyInFromLobby() const {
         return join->moneyJoin;
     UserProfile* profile = UserProfile::Instance();
     std::int64_t wallet = profile ? profile->getMoney() : 0;
-    return std::max(PokerTable::rooms[0], std::min(wallet / 2, kDefaultBuyIn));
+    return std::max(PokerTable::rooms[0], std::min(wallet / 2, PokerHandDriver::DEFAULT_BUY_IN));
 }
 
 std::int64_t PokerGame::CalculatorRoom() {
@@ -108,7 +121,13 @@ void PokerGame::PlayerJoinGame() {
     } else if (GameManager* manager = GameManager::Instance()) {
         manager->ShowNotification(LanguageManager::Text(kNotEnoughCoinsTextId));
     }
-    JoinBot(true);
+    driver->seatOpeningBots();
+    startWhenSeated();
+}
+
+void PokerGame::startWhenSeated() {
+    if (!isPlaying && IsCanPlayMatch())
+        startWaiting();
 }
 
 void PokerGame::PlayerReJoinGame() {
@@ -124,20 +143,18 @@ void PokerGame::PlayerReJoinGame() {
         profile->returnFromTable(wallet);
 }
 
-void PokerGame::JoinBot(bool isStartGame) {
+bool PokerGame::seatNewBot() {
     BotManager* roster = BotManager::Instance();
-    if (!roster)
-        return;
-    int count = Engine::current().random().range(3, 5);
-    for (int i = 0; i < count; ++i) {
-        UserModel bot = roster->GetRandomBot();
-        OnPlayerJoinTable(bot.id, bot.nickname, std::to_string(bot.avartar), GetMoneyBot(),
-                          isStartGame);
-    }
+    if (!roster || !table)
+        return false;
+    UserModel bot = roster->GetRandomBot();
+    return joined(bot.id, bot.nickname, bot.avartar, table->GetMoneyBot());
 }
 
-std::int64_t PokerGame::GetMoneyBot() {
-    return table ? table->GetMoneyBot() : 0;
+bool PokerGame::joined(int id, const std::string& nickname, int avartar, std::int64_t money) {
+    const int before = seatedCount();
+    OnPlayerJoinTable(id, nickname, std::to_string(avartar), money, false);
+    return seatedCount() > before;
 }
 
 void PokerGame::OnPlayerJoinTable(int id, const std::string& nickname, const std::string& avartar,
@@ -146,9 +163,8 @@ void PokerGame::OnPlayerJoinTable(int id, const std::string& nickname, const std
         return;
     bool human = isHumanId(id);
     if (!slotPlayers.count(id) && seatedCount() < static_cast<int>(hubs.size())) {
-        int hub = table->pickHub(human);
-        if (hub >= 0 && hub < static_cast<int>(hubs.size()) && hubs[hub] &&
-            table->joinPlayer(id, nickname, money, hub, human)) {
+        int hub = driver->seat(id, nickname, money, human);
+        if (hub >= 0 && hub < static_cast<int>(hubs.size()) && hubs[hub]) {
             const PokerSeat* seat = table->getPlayerByID(id);
             hubs[hub]->Init(id, nickname, avartar, money, seat ? seat->slot : seatedCount() + 1);
             slotPlayers[id] = hubs[hub];
@@ -173,16 +189,6 @@ void PokerGame::syncSeatNumbers() {
         const PokerSeat* seat = table->getPlayerByID(id);
         if (player && seat)
             player->setSlot(seat->slot);
-    }
-}
-
-void PokerGame::OnRandomBot(int count) {
-    if (!table)
-        return;
-    try {
-        inviteBots(table->botsToInvite(count));
-    } catch (const std::exception& error) {
-        RuleLog::error(std::string("OnRandomBot: ") + error.what());
     }
 }
 
@@ -222,19 +228,13 @@ std::vector<PokerPlayer*> PokerGame::handPlayers() const {
     return players;
 }
 
-void PokerGame::reBuy(int id, std::int64_t amount) {
-    if (table)
-        table->reBuy(id, amount);
-}
-
-bool PokerGame::IsBigInMatch() {
-    UserData* data = userData();
-    return data && !data->IsBigerMatch(UserConfigs::MIN_MATCH_TUTORIAL);
+std::int64_t PokerGame::botDecision(const PokerSeat& seat) {
+    return driver ? driver->botDecision(seat) : -1;
 }
 
 void PokerGame::ShowAds() {
     UserData* data = userData();
-    if (data && data->IsBigerMatch(UserConfigs::MIN_MATCH_TUTORIAL) && indexAds % 3 == 0) {
+    if (data && data->IsBigerMatch(PokerHandDriver::BEGINNER_HANDS) && indexAds % 3 == 0) {
         if (AdsManager* ads = AdsManager::Instance())
             ads->ShowInterstitial(kAdPlacement);
     }
@@ -250,11 +250,7 @@ void PokerGame::OnStartGame() {
         pokerWinType->Clear();
     if (comunityCard)
         comunityCard->OnClear();
-    float delay = 0;
-    if (seatedCount() < 3) {
-        OnRandomBot(3);
-        delay = kBotsArriveDelay;
-    }
+    const float delay = driver && driver->inviteIfFew() ? kBotsArriveDelay : 0;
     if (IsCanPlayMatch()) {
         startSequence(IStartGame(delay));
         return;
@@ -268,12 +264,11 @@ void PokerGame::OnStartGame() {
 Sequence PokerGame::IStartGame(float delay) {
     co_await Wait(delay);
     UpdateBlind();
-    if (!table || !table->startHand(IsBigInMatch())) {
+    if (!driver || !driver->startHand()) {
         isPlaying = false;
         startWaiting();
         co_return;
     }
-    handStartUnixSeconds = Engine::current().clock().nowUnixSeconds();
     playingPlayers.clear();
     communityCards.clear();
     for (int id : table->getPlayingPlayers()) {
@@ -332,7 +327,7 @@ Sequence PokerGame::OnWaitingPlayerTurn(float delay) {
 void PokerGame::bet(PokerPlayer* pokerPlayer, std::int64_t moneyBet) {
     if (!isPlaying || !table || !pokerPlayer)
         return;
-    PokerBetResult result = table->bet(pokerPlayer->getId(), moneyBet);
+    PokerBetResult result = driver->bet(pokerPlayer->getId(), moneyBet);
     if (!result.accepted)
         return;
     Log::info("Poker: {} {} {}", pokerPlayer->getNickname(), pokerBetTypeName(result.betType),
@@ -395,7 +390,7 @@ void PokerGame::fastEnd() {
 Sequence PokerGame::OnWaitingFastFinishGame() {
     co_await Wait(kFastPayDelay);
     try {
-        PokerHandResult result = table->finishHand();
+        PokerHandResult result = driver->finishHand();
         std::int64_t paid = 0;
         for (const PokerPayout& payout : result.payouts)
             paid += payout.amount;
@@ -412,7 +407,7 @@ Sequence PokerGame::OnWaitingFastFinishGame() {
 
 void PokerGame::finishNow() {
     try {
-        onNormalFinish(table->finishHand());
+        onNormalFinish(driver->finishHand());
     } catch (const std::exception& error) {
         RuleLog::error(std::string("onNormalFinish: ") + error.what());
         startSequence(OnWaitingNormalFinishGame({}));
@@ -473,50 +468,47 @@ void PokerGame::payOut(const PokerPayout& payout) {
 }
 
 void PokerGame::OnEndGame() {
+    refreshSeatMoney();
+    if (driver)
+        showHandEnd(driver->endHand());
+    refreshSeatMoney();
+    syncSeatNumbers();
+    ICardGame::OnEndGame();
+}
+
+void PokerGame::refreshSeatMoney() {
     for (auto& [id, player] : slotPlayers) {
         if (auto* seat = dynamic_cast<PokerPlayer*>(player.get()))
             seat->setMoney(seat->getChip());
     }
-    OnCheckPlayerCanPlayIngame();
-    writeHandHistory();
-    if (table)
-        table->endHand();
+}
+
+std::int64_t PokerGame::reBuy(int id, std::int64_t buyIn) {
+    PokerPlayer* player = playerOf(id);
+    return player ? player->OnBuyIn(buyIn) : 0;
+}
+
+void PokerGame::unseat(int id, int) {
+    Ref<PokerPlayer> player(playerOf(id));
+    ICardGame::OnPlayerLeaveTable(id);
     syncSeatNumbers();
-    ICardGame::OnEndGame();
-    OnRandomBot(0);
-}
-
-float PokerGame::OnCheckPlayerCanPlayIngame() {
-    if (!table)
-        return 0;
-    std::vector<Ref<PokerPlayer>> removed;
-    for (int id : table->OnCheckPlayerCanPlayIngame()) {
-        PokerPlayer* player = playerOf(id);
-        if (!player || player->OnBuyIn(table->getLogic().defaultChip))
-            continue;
-        OnPlayerLeaveTable(id);
-        removed.emplace_back(player);
-    }
-    if (removed.empty())
-        return 0;
-    Ref<PokerGame> self(this);
-    for (auto& player : removed) {
-        if (player)
-            player->OnFakeLeaveTable([self] {
-                if (self)
-                    self->OnRandomBot(0);
-            });
-    }
-    return kBotsArriveDelay;
-}
-
-void PokerGame::writeHandHistory() {
-    if (!table || !table->getHandRecord().finished)
+    if (!player)
         return;
+    // Once the seat has slid out, another bot may take it.
+    Ref<PokerGame> self(this);
+    player->OnFakeLeaveTable([self] {
+        if (self && self->driver)
+            self->driver->invite(0);
+    });
+}
+
+void PokerGame::showHandEnd(const PokerHandDriver::HandEnd&) {}
+
+void PokerGame::writeHandHistory(const PokerHandRecord& record,
+                                 const PokerHandHistory::Time& time) {
     const std::filesystem::path& store = Engine::current().store().path();
     if (store.empty())
         return;  // a store in memory: nothing is kept
-    auto time = PokerHandHistory::Time::fromUnixSeconds(handStartUnixSeconds);
     std::filesystem::path file = store.parent_path() / PokerHandHistory::dayFile(time);
     // A day's file gathers every visit to the table, and each hand needs a table name
     // of its own in it: the file is read once for where its numbering stands.
@@ -530,8 +522,7 @@ void PokerGame::writeHandHistory() {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     std::ofstream out(file, std::ios::app | std::ios::binary);
-    out << PokerHandHistory::write(table->getHandRecord(), historyTableName(), time,
-                                   historySection);
+    out << PokerHandHistory::write(record, historyTableName(), time, historySection);
     if (!out) {
         Log::error("Poker: the hand could not be written to {}", file.string());
         return;

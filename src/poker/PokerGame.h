@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "poker/PokerComunityCard.h"
 #include "poker/PokerWinType.h"
+#include "poker/rules/PokerHandDriver.h"
 #include "poker/rules/PokerHandResult.h"
 #include "poker/rules/PokerTable.h"
 #include "table/ICardGame.h"
@@ -18,12 +19,13 @@
 class PokerPlayer;
 
 // The Texas Hold'em cash table scene: the player sits with three or four bots and
-// plays hand after hand. The hand's rules are PokerTable's; this component asks them
-// at each step and animates what they decided, with the table's timings.
+// plays hand after hand. The hand's rules are PokerTable's, stepped by PokerHandDriver
+// (who sits when, re-buys, the history); this component asks them at each step and
+// animates what they decided, with the table's timings.
 //
 // File fields: those of ICardGame, and "txtBlind", "comunityCard", "panelDealer",
 // "pokerWinType". Handler offered: "OnClickLeaveTable".
-class PokerGame : public ICardGame {
+class PokerGame : public ICardGame, private PokerHandDriver::Guests {
   public:
     static constexpr float kDealToPlayerSeconds = 0.05f;
     static constexpr float kDealPassSeconds = 0.2f;
@@ -37,9 +39,6 @@ class PokerGame : public ICardGame {
     static constexpr float kFastPayDelay = 0.5f;
     static constexpr int kChatChancePercent = 10;
     static constexpr int kEmojiCount = 20;
-    // A cash table opened with no buy-in chosen in the lobby (straight from the
-    // command line) sits with half the wallet, at most this much.
-    static constexpr std::int64_t kDefaultBuyIn = 20000;
 
     void bind(Binder& binder) override;
 
@@ -48,29 +47,23 @@ class PokerGame : public ICardGame {
     void OnStartGame() override;
     void OnFinishDealCard() override;
     void OnEndGame() override;
-    std::int64_t GetMoneyBot() override;
     void OnPlayerJoinTable(int id, const std::string& nickname, const std::string& avartar,
                            std::int64_t money, bool isStartGame) override;
     void OnPlayerLeaveTable(int id) override;
-    void OnRandomBot(int count) override;
 
     // The steps a tournament table (which derives from this one) plays its own way.
     virtual void UpdateBlind();
     virtual std::int64_t CalculatorRoom();
     virtual void PlayerJoinGame();
-    virtual void JoinBot(bool isStartGame);
     virtual void ShowAds();
-    virtual float OnCheckPlayerCanPlayIngame();
-    virtual bool IsBigInMatch();
 
     // Every action of every player: < 0 folds, 0 checks, the call amount calls, more
     // raises. Ignored between hands and for a player whose turn it is not.
     void bet(PokerPlayer* pokerPlayer, std::int64_t moneyBet);
+    // A bot seat's action on its turn, by the bot rule.
+    std::int64_t botDecision(const PokerSeat& seat);
     void OnClickLeaveTable();
     void PlayerReJoinGame();
-
-    // The seat's re-buy: the coins are already taken from the wallet.
-    void reBuy(int id, std::int64_t amount);
     // A tournament table (which derives from this one) answers true.
     virtual bool IsTournament() const { return false; }
     // What the hand history calls this table.
@@ -93,8 +86,26 @@ class PokerGame : public ICardGame {
     std::vector<int> communityCards;
     int indexAds = 1;
 
+  protected:
+    PokerHandDriver* handDriver() { return driver.get(); }
+    // What the scene shows of a hand's end once the driver has settled it.
+    virtual void showHandEnd(const PokerHandDriver::HandEnd& end);
+    // A broke seat leaves at once and slides out; a bot may take the place after it.
+    void unseat(int id, int rank) override;
+    // Seated bots and entrants join through OnPlayerJoinTable; true when one sat down.
+    bool joined(int id, const std::string& nickname, int avartar, std::int64_t money);
+
+    bool seatNewBot() override;
+    TournamentRoster::Entrant newEntrant(int) override { return {}; }
+    bool seatEntrant(const TournamentRoster::Entrant&) override { return false; }
+    std::int64_t reBuy(int id, std::int64_t buyIn) override;
+
+    // The wait for the first hand, once two players sit.
+    void startWhenSeated();
+
   private:
     std::int64_t buyInFromLobby() const;
+    void refreshSeatMoney();
     void syncSeatNumbers();
     std::vector<PokerPlayer*> handPlayers() const;
     PokerPlayer* playerOf(int playerId) const;
@@ -105,7 +116,7 @@ class PokerGame : public ICardGame {
     void onNormalFinish(const PokerHandResult& result);
     void finishNow();
     void payOut(const PokerPayout& payout);
-    void writeHandHistory();
+    void writeHandHistory(const PokerHandRecord& record, const PokerHandHistory::Time& started);
     void tellControlsTheBet();
 
     Sequence OpenTable();
@@ -115,7 +126,7 @@ class PokerGame : public ICardGame {
     Sequence OnWaitingNormalFinishGame(PokerHandResult result);
 
     std::unique_ptr<PokerTable> table;
-    std::int64_t handStartUnixSeconds = 0;
+    std::unique_ptr<PokerHandDriver> driver;
     // The day's hand-history file and the table name its next hand takes.
     std::filesystem::path historyFile;
     int historySection = 1;

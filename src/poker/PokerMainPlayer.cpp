@@ -179,22 +179,20 @@ void PokerMainPlayer::OnLeaveTable() {
         data->SetTempMoney(0);
 }
 
-bool PokerMainPlayer::OnBuyIn(std::int64_t defaultBuyin) {
+std::int64_t PokerMainPlayer::OnBuyIn(std::int64_t defaultBuyin) {
     UserProfile* profile = UserProfile::Instance();
     if (!profile || !game)
-        return false;
+        return 0;
     std::int64_t amount = PokerTable::reBuyAmount(profile->getMoney(), defaultBuyin);
     if (amount <= 0) {
         OnShowLeaveTable();
-        return false;
+        return 0;
     }
     if (!(atTournament() ? profile->subMoney(amount) : profile->takeToTable(amount)))
-        return false;
-    game->reBuy(id, amount);
-    setMoney(getChip());
+        return 0;
     if (GameManager* manager = GameManager::Instance())
         manager->ShowNotification(LanguageManager::Text(kReBuyTextId));
-    return true;
+    return amount;
 }
 
 void PokerMainPlayer::OnShowLeaveTable() {

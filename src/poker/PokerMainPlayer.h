@@ -46,7 +46,7 @@ class PokerMainPlayer : public PokerPlayer {
     void OnCalculator(const std::vector<int>& communityCards, float current, float total) override;
     void OnShowCard() override {}
     void SetCardType(const std::vector<int>& communityCards) override;
-    bool OnBuyIn(std::int64_t defaultBuyin) override;
+    std::int64_t OnBuyIn(std::int64_t defaultBuyin) override;
     void OnShowLeaveTable() override;
     // A fold also drops the chance shown beside the hand's category.
     void showBet(const PokerBetResult& result) override;

@@ -8,8 +8,6 @@
 #include "platform/services/Random.h"
 #include "poker/PokerGame.h"
 #include "poker/PokerHandText.h"
-#include "poker/rules/PokerBot.h"
-#include "poker/rules/PokerBotOdds.h"
 #include "shell/SoundManager.h"
 
 void PokerPlayer::bind(Binder& binder) {
@@ -148,23 +146,19 @@ void PokerPlayer::OnShowCard() {
         flipHoleCards();
 }
 
-void PokerPlayer::OnCalculator(const std::vector<int>& communityCards, float current, float total) {
+void PokerPlayer::OnCalculator(const std::vector<int>&, float current, float total) {
     OnTurn(current, total);
-    startSequence(OnWaitingBotTurn(communityCards));
+    startSequence(OnWaitingBotTurn());
 }
 
-Sequence PokerPlayer::OnWaitingBotTurn(std::vector<int> communityCards) {
+Sequence PokerPlayer::OnWaitingBotTurn() {
     Random& random = Engine::current().random();
     co_await Wait(random.rangeFloat(kThinkMin, kThinkMax));
-    PokerBotOdds::Chances chances = PokerBotOdds::Compute(holeCardIds(), communityCards);
     co_await NextFrame();
     const PokerSeat* rules = seat();
-    const PokerLogic* logic = game ? game->GetLogic() : nullptr;
-    if (!rules || !logic)
+    if (!rules || !game)
         co_return;
-    std::int64_t moneyBet =
-        PokerBot::OnAutoBet(chances.playerWins, chances.opponentWins, *rules, *logic, random);
-    game->bet(this, moneyBet);
+    game->bet(this, game->botDecision(*rules));
 }
 
 void PokerPlayer::showCardTypeLabel(bool shown) {
@@ -199,9 +193,9 @@ void PokerPlayer::OnChat(const std::string& message, ChatType chatType) {
         chat->OnChat(message, chatType, delay);
 }
 
-bool PokerPlayer::OnBuyIn(std::int64_t) {
+std::int64_t PokerPlayer::OnBuyIn(std::int64_t) {
     setMoney(0);
-    return false;
+    return 0;
 }
 
 void PokerPlayer::OnClear() {

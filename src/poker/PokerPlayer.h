@@ -19,8 +19,7 @@ class PokerGame;
 
 // A seat at the poker table. Its chips and bets are the rules' (PokerSeat); this
 // shows them and, without further code, plays the seat as a bot: on its turn it
-// thinks a moment, asks the odds engine for its chance against one random opponent
-// and decides.
+// thinks a moment and acts as the table's bot rule decides.
 //
 // File fields: those of IPlayer, and "panelInfo", "panelFold", "cards" (the two
 // hole-card views), "pokerBet", "pokerStatus", "txtCardType".
@@ -52,7 +51,8 @@ class PokerPlayer : public IPlayer {
     virtual void PokerPlayerWin(std::int64_t newMoney, Ref<View> panelPots, std::int64_t winMoney);
     virtual void OnShowCard();
     virtual void SetCardType(const std::vector<int>&) {}
-    virtual bool OnBuyIn(std::int64_t defaultBuyin);
+    // The chips the seat re-buys with, taken from the wallet; 0 when it has to leave.
+    virtual std::int64_t OnBuyIn(std::int64_t defaultBuyin);
     virtual void OnShowLeaveTable() {}
     virtual void OnWinTournament(const std::any&, int) {}
 
@@ -92,7 +92,7 @@ class PokerPlayer : public IPlayer {
     void showCardTypeLabel(bool shown);
 
   private:
-    Sequence OnWaitingBotTurn(std::vector<int> communityCards);
+    Sequence OnWaitingBotTurn();
     Sequence HideActionLater();
 
     size_t dealtCards_ = 0;

@@ -54,58 +54,31 @@ std::int64_t PokerTournamentGame::CalculatorRoom() {
     return tournamentConfig.minBet;
 }
 
-std::int64_t PokerTournamentGame::GetMoneyBot() {
-    return tournamentConfig.stackStart;
-}
-
 void PokerTournamentGame::PlayerJoinGame() {
     PokerTable* table = getTable();
-    if (!table)
+    PokerHandDriver* driver = handDriver();
+    UserProfile* profile = UserProfile::Instance();
+    if (!table || !driver || !profile)
         return;
     rules = std::make_unique<TournamentTable>(tournamentConfig, *table);
     rules->open();
+    driver->playTournament(rules.get());
     UpdateBlind();
-    if (UserProfile* profile = UserProfile::Instance()) {
-        TournamentRoster::Entrant user{profile->getUserId(), profile->getNickname(),
-                                       std::stoi(profile->getAvartar()),
-                                       tournamentConfig.stackStart};
-        rules->roster().add(user);
-        join(user, true);
-    }
-    JoinBot(true);
+    driver->seatTournament({profile->getUserId(), profile->getNickname(),
+                            std::stoi(profile->getAvartar()), tournamentConfig.stackStart});
+    startWhenSeated();
 }
 
-void PokerTournamentGame::JoinBot(bool isStartGame) {
+TournamentRoster::Entrant PokerTournamentGame::newEntrant(int) {
     BotManager* roster = BotManager::Instance();
-    if (!roster || !rules)
-        return;
-    for (int i = 1; i < tournamentConfig.players; ++i) {
-        UserModel bot = roster->GetRandomBot();
-        TournamentRoster::Entrant entrant{bot.id, bot.nickname, bot.avartar,
-                                          tournamentConfig.stackStart};
-        if (!rules->roster().add(entrant))
-            continue;
-        join(entrant, isStartGame);
-    }
+    if (!roster)
+        return {};
+    UserModel bot = roster->GetRandomBot();
+    return {bot.id, bot.nickname, bot.avartar, tournamentConfig.stackStart};
 }
 
-void PokerTournamentGame::join(const TournamentRoster::Entrant& entrant, bool isStartGame) {
-    OnPlayerJoinTable(entrant.id, entrant.nickname, std::to_string(entrant.avartar), entrant.money,
-                      isStartGame);
-}
-
-void PokerTournamentGame::OnRandomBot(int count) {
-    if (!rules)
-        return;
-    for (int i = rules->seatsToOffer(count); i > 0; --i) {
-        const TournamentRoster::Entrant* next = rules->nextToSeat(seatedCount());
-        if (!next)
-            return;
-        const int before = seatedCount();
-        join(*next, false);
-        if (seatedCount() == before)
-            return;  // no seat would take him
-    }
+bool PokerTournamentGame::seatEntrant(const TournamentRoster::Entrant& entrant) {
+    return joined(entrant.id, entrant.nickname, entrant.avartar, entrant.money);
 }
 
 void PokerTournamentGame::UpdateBlind() {
@@ -123,30 +96,17 @@ void PokerTournamentGame::OnStartGame() {
         PokerGame::OnStartGame();
 }
 
-void PokerTournamentGame::OnEndGame() {
-    if (rules)
-        rules->FakeTournamentOtherMatch(Engine::current().random());
-    PokerGame::OnEndGame();
-    if (!rules)
-        return;
-    rules->syncSeatedChips();
-    rules->riseBlinds();
+void PokerTournamentGame::unseat(int id, int rank) {
+    Ref<PokerPlayer> seat(getPlayerByID<PokerPlayer>(id));
+    PokerGame::OnPlayerLeaveTable(id);
+    OnWinTournament(seat.get(), rank);
 }
 
-float PokerTournamentGame::OnCheckPlayerCanPlayIngame() {
-    if (!rules)
-        return 0;
-    const TournamentTable::Verdict verdict = rules->OnCheckPlayerCanPlayIngame();
-    for (int id : verdict.unknown)
+void PokerTournamentGame::showHandEnd(const PokerHandDriver::HandEnd& end) {
+    for (int id : end.unknown)
         RuleLog::error(std::string(kMissingIdLog) + " " + std::to_string(id));
-    for (const TournamentTable::Verdict::Out& out : verdict.out) {
-        Ref<PokerPlayer> seat(getPlayerByID<PokerPlayer>(out.id));
-        OnPlayerLeaveTable(out.id);
-        OnWinTournament(seat.get(), out.rank);
-    }
-    if (verdict.winnerId != -1)
-        OnWinTournament(getPlayerByID<PokerPlayer>(verdict.winnerId), 0);
-    return 0;
+    if (end.winnerId != -1)
+        OnWinTournament(getPlayerByID<PokerPlayer>(end.winnerId), 0);
 }
 
 void PokerTournamentGame::OnWinTournament(PokerPlayer* seat, int rank) {

@@ -29,16 +29,10 @@ class PokerTournamentGame : public PokerGame {
     void OnInit() override;
     // No hand starts once the player's tournament is decided.
     void OnStartGame() override;
-    void OnEndGame() override;
-    std::int64_t GetMoneyBot() override;
-    void OnRandomBot(int count) override;
     void UpdateBlind() override;
     std::int64_t CalculatorRoom() override;
     void PlayerJoinGame() override;
-    void JoinBot(bool isStartGame) override;
     void ShowAds() override {}
-    float OnCheckPlayerCanPlayIngame() override;
-    bool IsBigInMatch() override { return false; }
     bool IsTournament() const override { return true; }
     std::string historyTableName() const override { return tournamentConfig.cityName; }
 
@@ -50,10 +44,16 @@ class PokerTournamentGame : public PokerGame {
     Ref<Text> txtNextBlind;
     TournamentConfig tournamentConfig;
 
+  protected:
+    void showHandEnd(const PokerHandDriver::HandEnd& end) override;
+    TournamentRoster::Entrant newEntrant(int index) override;
+    bool seatEntrant(const TournamentRoster::Entrant& entrant) override;
+    // Out of the tournament: the seat leaves with its final rank shown.
+    void unseat(int id, int rank) override;
+
   private:
     // The chosen tournament, or the first packaged one when the scene is opened directly.
     static TournamentConfig chosenTournament();
-    void join(const TournamentRoster::Entrant& entrant, bool isStartGame);
     // The seat leaves with the tournament over for it; the player's own seat opens the
     // result dialog.
     void OnWinTournament(PokerPlayer* seat, int rank);

@@ -127,7 +127,7 @@ void PokerHandDriver::reBuyOrLeave(HandEnd& end) {
             continue;
         }
         pokerTable.removePlayer(id);
-        guests.unseat(id);
+        guests.unseat(id, -1);
         end.left.push_back(id);
     }
 }
@@ -136,7 +136,7 @@ void PokerHandDriver::eliminate(HandEnd& end) {
     const TournamentTable::Verdict verdict = tournament->OnCheckPlayerCanPlayIngame();
     for (const TournamentTable::Verdict::Out& out : verdict.out) {
         pokerTable.removePlayer(out.id);
-        guests.unseat(out.id);
+        guests.unseat(out.id, out.rank);
         end.left.push_back(out.id);
     }
     end.out = verdict.out;

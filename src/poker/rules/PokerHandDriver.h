@@ -51,9 +51,9 @@ class PokerHandDriver {
         // The chips a broke cash seat re-buys with, already paid from the wallet; 0 when
         // the seat has to leave.
         virtual std::int64_t reBuy(int id, std::int64_t buyIn) = 0;
-        // A seat the driver took off the table: broke at a cash table, or out of the
-        // tournament.
-        virtual void unseat(int id) = 0;
+        // A seat the driver took off the table: broke at a cash table (rank -1), or out
+        // of the tournament with his final rank (0 is first).
+        virtual void unseat(int id, int rank) = 0;
     };
 
     // What endHand decided.

@@ -37,7 +37,7 @@ std::int64_t PokerSimulation::reBuy(int id, std::int64_t buyIn) {
     return amount;
 }
 
-void PokerSimulation::unseat(int id) {
+void PokerSimulation::unseat(int id, int) {
     if (id == PLAYER_ID) {
         playerSeated = false;
     }

@@ -67,7 +67,7 @@ class PokerSimulation : private PokerHandDriver::Guests {
     TournamentRoster::Entrant newEntrant(int) override { return {}; }
     bool seatEntrant(const TournamentRoster::Entrant&) override { return false; }
     std::int64_t reBuy(int id, std::int64_t buyIn) override;
-    void unseat(int id) override;
+    void unseat(int id, int rank) override;
     std::int64_t tableChips() const;
 
     RandomSource& random;

@@ -50,7 +50,7 @@ class TournamentSimulation : private PokerHandDriver::Guests {
     TournamentRoster::Entrant newEntrant(int index) override;
     bool seatEntrant(const TournamentRoster::Entrant& entrant) override;
     std::int64_t reBuy(int, std::int64_t) override { return 0; }
-    void unseat(int) override {}
+    void unseat(int, int) override {}
     // The hand end; true when the player's tournament is over (rank set).
     bool endHand(int& rank);
 
