@@ -96,6 +96,7 @@ std::int64_t PokerHandDriver::botDecision(const PokerSeat& seat) {
 PokerHandResult PokerHandDriver::finishHand() {
     PokerHandResult result = pokerTable.finishHand();
     ++finishedHands;
+    handToRecord = pokerTable.getHandRecord().finished;
     return result;
 }
 
@@ -103,9 +104,10 @@ PokerHandDriver::HandEnd PokerHandDriver::endHand() {
     HandEnd end;
     if (tournament)
         tournament->FakeTournamentOtherMatch(random);
-    if (historySink && pokerTable.getHandRecord().finished)
+    if (historySink && handToRecord)
         historySink(pokerTable.getHandRecord(),
                     PokerHandHistory::Time::fromUnixSeconds(handStartSeconds));
+    handToRecord = false;
     if (tournament)
         eliminate(end);
     else

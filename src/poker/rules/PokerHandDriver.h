@@ -147,6 +147,8 @@ class PokerHandDriver {
     HandCount handCount;
     int finishedHands = 0;
     std::int64_t handStartSeconds = 0;
+    // The finished hand not yet given to the history.
+    bool handToRecord = false;
     ActionObserver actionObserver;
     // Odds per seat and street: a bot that acts twice on a street asks once.
     std::map<std::pair<int, std::size_t>, PokerBotOdds::Chances> oddsCache;
