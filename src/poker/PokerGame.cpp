@@ -168,7 +168,6 @@ void PokerGame::OnPlayerJoinTable(int id, const std::string& nickname, const std
             const PokerSeat* seat = table->getPlayerByID(id);
             hubs[hub]->Init(id, nickname, avartar, money, seat ? seat->slot : seatedCount() + 1);
             slotPlayers[id] = hubs[hub];
-            syncSeatNumbers();
         }
     }
     if (isStartGame && !isPlaying && IsCanPlayMatch())
@@ -178,18 +177,7 @@ void PokerGame::OnPlayerJoinTable(int id, const std::string& nickname, const std
 void PokerGame::OnPlayerLeaveTable(int id) {
     if (table)
         table->removePlayer(id);
-    ICardGame::OnPlayerLeaveTable(id);
-    syncSeatNumbers();
-}
-
-void PokerGame::syncSeatNumbers() {
-    if (!table)
-        return;
-    for (auto& [id, player] : slotPlayers) {
-        const PokerSeat* seat = table->getPlayerByID(id);
-        if (player && seat)
-            player->setSlot(seat->slot);
-    }
+    releaseSeat(id);
 }
 
 const PokerSeat* PokerGame::seatOf(int playerId) const {
@@ -472,7 +460,6 @@ void PokerGame::OnEndGame() {
     if (driver)
         showHandEnd(driver->endHand());
     refreshSeatMoney();
-    syncSeatNumbers();
     ICardGame::OnEndGame();
 }
 
@@ -490,8 +477,7 @@ std::int64_t PokerGame::reBuy(int id, std::int64_t buyIn) {
 
 void PokerGame::unseat(int id, int) {
     Ref<PokerPlayer> player(playerOf(id));
-    ICardGame::OnPlayerLeaveTable(id);
-    syncSeatNumbers();
+    releaseSeat(id);
     if (!player)
         return;
     // Once the seat has slid out, another bot may take it.

@@ -106,7 +106,6 @@ class PokerGame : public ICardGame, private PokerHandDriver::Guests {
   private:
     std::int64_t buyInFromLobby() const;
     void refreshSeatMoney();
-    void syncSeatNumbers();
     std::vector<PokerPlayer*> handPlayers() const;
     PokerPlayer* playerOf(int playerId) const;
     void RandomChat();

@@ -24,6 +24,11 @@ const PokerSeat* PokerPlayer::seat() const {
     return game && id != -1 ? game->seatOf(id) : nullptr;
 }
 
+int PokerPlayer::getSlot() const {
+    const PokerSeat* rules = seat();
+    return rules ? rules->slot : IPlayer::getSlot();
+}
+
 std::int64_t PokerPlayer::getChip() const {
     const PokerSeat* rules = seat();
     return rules ? rules->chip : money;

@@ -45,6 +45,8 @@ class PokerPlayer : public IPlayer {
     void OnChat(const std::string& message, ChatType chatType) override;
     // Shows the next hole card face down as its flying card arrives.
     void OnCompleteCardMove() override;
+    // The number the rules gave the seat (PokerTable renumbers between hands).
+    int getSlot() const override;
 
     virtual void OnFinishDealCard() {}
     virtual void OnCalculator(const std::vector<int>& communityCards, float current, float total);

@@ -117,6 +117,19 @@ TEST_F(HandDriver, FewPlayersAtAHandStartBringThreeMore) {
     }
 }
 
+TEST_F(HandDriver, InvitedBotsNeverOverfillTheTable) {
+    seatPlayer();
+    driver.invite(3);
+    EXPECT_EQ(table.getSeatedCount(), 4);
+    driver.invite(3);
+    EXPECT_EQ(guests.botsAsked, 6);
+    EXPECT_EQ(table.getSeatedCount(), PokerTable::NUM_OF_SLOT);
+    // Without a count: one bot in five draws at most, never past the last place.
+    for (int i = 0; i < 50; ++i)
+        driver.invite(0);
+    EXPECT_EQ(table.getSeatedCount(), PokerTable::NUM_OF_SLOT);
+}
+
 TEST_F(HandDriver, TheBeginnersHandsFavourTheCashPlayerUntilHeHasFinishedFive) {
     int finished = 0;
     driver.countHandsWith([&finished] { return finished; });
