@@ -8,7 +8,7 @@
 
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "poker/PokerRaise.h"
+#include "poker/table/PokerRaise.h"
 #include "poker/table/PokerTableFixture.h"
 #include "shell/GameManager.h"
 #include "shell/GameUtils.h"
