@@ -101,8 +101,8 @@ class PokerHandDriver {
 
     // A cash table's opening company: 3 or 4 new bots asked to sit.
     void seatOpeningBots();
-    // A tournament's roster: the player (seated first) and his players - 1 opponents,
-    // each seated while places are free.
+    // A tournament's roster: the player, seated first, and the other entrants its
+    // config asks for, each seated while places are free.
     void seatTournament(const TournamentRoster::Entrant& player);
 
     // Before a hand: fewer than FEW_PLAYERS seated bring players in; true when they were

@@ -19,7 +19,7 @@
 
 // The rules of a Texas Hold'em cash table, driven one step at a time: who sits where,
 // the hand from the blinds to the payout, and the re-buys after it. It holds no view;
-// the table scene and the simulator call the same steps and show what they return.
+// PokerHandDriver steps it for the table scenes and the simulators alike.
 //
 // A hand: startHand -> (no one to act? newCirckleSpecial, finishHand) -> bet ... until a
 // result says fastEnd or handFinished -> finishHand -> OnCheckPlayerCanPlayIngame, reBuy
