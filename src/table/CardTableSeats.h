@@ -6,10 +6,9 @@
 #include "platform/core/Ref.h"
 #include "table/IPlayer.h"
 
-// Who sits where at a house card table (blackjack, baccarat): hub 0 is the player's and
-// nobody else sits while it is free; anyone else takes a random free hub from 1 on.
-// Seat numbers run 1, 2, 3 ... over the occupied hubs in hub order. The poker table
-// seats by its own rules (PokerTable) instead.
+// Who sits in which seat view (hub) of a house card table (blackjack, baccarat), by the
+// rule of TablePlaces, and the seat numbers the views show. The poker table seats by
+// its rules (PokerTable, by the same rule) and its views read their numbers there.
 class CardTableSeats {
   public:
     using Hubs = std::vector<Ref<IPlayer>>;
