@@ -37,8 +37,9 @@ int runPokerSimCommand(const std::vector<std::string>& args) {
                  "casino poker-sim"};
     std::string handsText;
     std::string seedText;
-    std::string buyInText = "20000";
-    std::string walletText = "1000000";
+    const PokerSimulation::Options defaults;
+    std::string buyInText = std::to_string(defaults.buyIn);
+    std::string walletText = std::to_string(defaults.wallet);
     std::string historyPath;
     app.add_option("--hands", handsText, "hands to play")->required();
     app.add_option("--seed", seedText, "the generator's seed: the same seed plays the same hands");

@@ -12,8 +12,8 @@
 #include "Commands.h"
 #include "PokerSimCommandLine.h"
 #include "platform/services/Random.h"
-#include "poker/TournamentConfigs.h"
 #include "poker/rules/TournamentSimulation.h"
+#include "poker/tournament/TournamentConfigs.h"
 
 namespace {
 

@@ -16,7 +16,7 @@ void playHands(benchmark::State& state, bool withHistory) {
     std::string history;
     auto open = [&] {
         auto simulation = std::make_unique<PokerSimulation>(
-            random, PokerSimulation::Options{1, 20000, BOTTOMLESS});
+            random, PokerSimulation::Options{1, PokerHandDriver::DEFAULT_BUY_IN, BOTTOMLESS});
         if (withHistory) {
             simulation->writeHistory(
                 [&history](const std::string& text) {

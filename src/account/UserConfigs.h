@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "account/UserModel.h"
+#include "poker/rules/PokerHandDriver.h"
 
 // Amounts and keys of the player's account.
 class UserConfigs {
@@ -15,7 +16,7 @@ class UserConfigs {
     // Store key of the player record.
     static constexpr const char* KEY_USER = "USER_PROFILE";
     // Finished poker hands before the tutorial-free behaviour (ads, rigged deals) ends.
-    static constexpr int MIN_MATCH_TUTORIAL = 5;
+    static constexpr int MIN_MATCH_TUTORIAL = PokerHandDriver::BEGINNER_HANDS;
 
     // A guest record: id 1, level 1, "Guest", a random avatar 1 to 9, the start coins.
     static UserModel CreateNewAccount();

@@ -1,7 +1,6 @@
 #include "table/ICardGame.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "account/UserProfile.h"
 #include "base/RuleLog.h"
@@ -10,7 +9,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Resources.h"
 #include "platform/services/Random.h"
-#include "table/BotManager.h"
+#include "table/CardTableSeats.h"
 #include "table/TableHost.h"
 
 void ICardGame::bind(Binder& binder) {
@@ -39,55 +38,30 @@ int ICardGame::humanId() {
 void ICardGame::OnPlayerJoinTable(int id, const std::string& nickname, const std::string& avartar,
                                   std::int64_t money, bool isStartGame) {
     if (!slotPlayers.count(id) && seatedCount() < static_cast<int>(hubs.size())) {
-        if (IPlayer* hub = pickHub(id)) {
+        if (IPlayer* hub =
+                CardTableSeats::pickHub(hubs, isHumanId(id), Engine::current().random())) {
             hub->Init(id, nickname, avartar, money, seatedCount() + 1);
             slotPlayers[id] = hub;
-            renumberSeats();
+            CardTableSeats::renumber(hubs);
         }
     }
     if (isStartGame && !isPlaying && IsCanPlayMatch())
         startWaiting();
 }
 
-IPlayer* ICardGame::pickHub(int id) {
-    if (hubs.empty() || !hubs[0])
-        return nullptr;
-    if (isHumanId(id))
-        return hubs[0]->isFree() ? hubs[0].get() : nullptr;
-    if (hubs[0]->isFree())
-        return nullptr;
-    return getPlayerHubRandom();
-}
-
-IPlayer* ICardGame::getPlayerHubRandom() {
-    bool anyFree = std::any_of(hubs.begin() + 1, hubs.end(),
-                               [](const Ref<IPlayer>& hub) { return hub && hub->isFree(); });
-    if (!anyFree)
-        return nullptr;
-    Random& random = Engine::current().random();
-    for (;;) {
-        IPlayer* hub = hubs[random.range(1, static_cast<int>(hubs.size()))].get();
-        if (hub && hub->isFree())
-            return hub;
-    }
-}
-
-void ICardGame::renumberSeats() {
-    int seat = 1;
-    for (const auto& hub : hubs) {
-        if (hub && !hub->isFree())
-            hub->setSlot(seat++);
-    }
-}
-
 void ICardGame::OnPlayerLeaveTable(int id) {
+    if (releaseSeat(id))
+        CardTableSeats::renumber(hubs);
+}
+
+bool ICardGame::releaseSeat(int id) {
     auto found = slotPlayers.find(id);
     if (found == slotPlayers.end())
-        return;
+        return false;
     if (IPlayer* player = found->second.get())
         player->OnLeaveTable();
     slotPlayers.erase(found);
-    renumberSeats();
+    return true;
 }
 
 bool ICardGame::IsCanPlayMatch() {
@@ -246,30 +220,6 @@ IPlayer* ICardGame::getPlayerBySlot(int slot) {
             return player.get();
     }
     return nullptr;
-}
-
-void ICardGame::OnRandomBot(int count) {
-    try {
-        int tries = count;
-        if (count <= 0) {
-            if (Engine::current().random().range(1, 100) % 5 != 0)
-                return;
-            tries = 1;
-        }
-        inviteBots(tries);
-    } catch (const std::exception& error) {
-        RuleLog::error(std::string("OnRandomBot: ") + error.what());
-    }
-}
-
-void ICardGame::inviteBots(int tries) {
-    BotManager* roster = BotManager::Instance();
-    for (int i = 0; i < tries && roster; ++i) {
-        if (static_cast<int>(playingPlayers.size()) >= static_cast<int>(hubs.size()))
-            break;
-        UserModel bot = roster->GetRandomBot();
-        OnPlayerJoinTable(bot.id, bot.nickname, std::to_string(bot.avartar), GetMoneyBot(), false);
-    }
 }
 
 bool ICardGame::OnCheckMoneyToStart() {

@@ -16,9 +16,8 @@
 // A card table: seats (hubs) filled by players, a deck, a wait-then-start cycle
 // between hands and the animated deal. Concrete tables override the virtual steps.
 //
-// Seat numbers run 1, 2, 3 ... over the occupied hubs in hub order and are renumbered
-// after every join and leave. Hub 0 is the human player's; nobody else sits while it
-// is free.
+// The house tables seat by CardTableSeats (hub 0 the player's, seats numbered in hub
+// order); the poker table overrides the joining and leaving and seats by its rules.
 //
 // File fields: "hubs" (the seats in screen order), "waitingGame".
 class ICardGame : public IGame {
@@ -57,11 +56,6 @@ class ICardGame : public IGame {
     virtual IPlayer* getPlayerByID(int id);
     // The player of the current hand with that seat number.
     virtual IPlayer* getPlayerBySlot(int slot);
-    virtual std::int64_t GetMoneyBot() { return 0; }
-    // count <= 0: one bot, one time in five draws; otherwise count bots.
-    virtual void OnRandomBot(int count);
-    // Seats up to that many bots from the roster while hubs are free for the hand.
-    void inviteBots(int tries);
 
     template <class T>
     T* getPlayerByID(int id) {
@@ -96,7 +90,8 @@ class ICardGame : public IGame {
 
     // Starts the wait before the next hand.
     void startWaiting();
-    void renumberSeats();
+    // The seat's player leaves it and the table forgets him; false when he sits nowhere.
+    bool releaseSeat(int id);
     // The player's own id (the profile's), who always takes hub 0.
     bool isHumanId(int id) const;
     static int humanId();
@@ -132,8 +127,6 @@ class ICardGame : public IGame {
   private:
     RandomSource* random_ = nullptr;
 
-    IPlayer* pickHub(int id);
-    IPlayer* getPlayerHubRandom();
     Sequence OnWaitingStartNewGame();
     Sequence OnWaitingDealCards(Ref<View> dealer, int totalCards, float timeToPlayer,
                                 float timeNewCircle);

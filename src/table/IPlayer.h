@@ -75,7 +75,8 @@ class IPlayer : public Behaviour, public GameHostClient {
     std::int64_t getMoney() const { return money; }
     const std::string& getNickname() const { return nickname; }
     const std::string& getAvartar() const { return avartar; }
-    int getSlot() const { return slot; }
+    // The seat number; a table whose rules number the seats answers theirs.
+    virtual int getSlot() const { return slot; }
     void setSlot(int value) { slot = value; }
     bool isFree() const { return id == -1; }
 

@@ -68,18 +68,6 @@ TEST_F(TableTest, SeatNumbersFindOnlyPlayersOfTheHand) {
     EXPECT_EQ(game().getPlayerByID(7), &late);
 }
 
-TEST_F(TableTest, RandomBotsNeverOverfillTheHand) {
-    start();
-    join(kHuman);
-    for (int i = 0; i < 5; ++i)
-        game().playingPlayers[100 + i] = &hub(0);  // a hand as large as the table
-    game().OnRandomBot(3);
-    EXPECT_EQ(game().seatedCount(), 1);
-    game().playingPlayers.clear();
-    game().OnRandomBot(3);
-    EXPECT_EQ(game().seatedCount(), 4);
-}
-
 TEST_F(TableTest, TheDealFliesEveryPassToEverySeatThenFinishes) {
     withCardBack();
     RecordingGameHost host;

@@ -2,49 +2,44 @@
 
 #include <climits>
 
-#include "poker/rules/PokerBot.h"
-#include "poker/rules/PokerHandHistory.h"
-
-namespace {
-
-constexpr int TABLE_TYPE_BOTS_MIN = 3;
-constexpr int TABLE_TYPE_BOTS_MAX = 4;
-// Fewer players than this at a hand start bring bots in.
-constexpr int FEW_PLAYERS = 3;
-
-}  // namespace
-
 PokerSimulation::PokerSimulation(RandomSource& random, const Options& options)
-    : random(random), options(options), table(random, options.buyIn), wallet(options.wallet) {
+    : random(random),
+      options(options),
+      table(random, options.buyIn),
+      driver(table, random, *this),
+      wallet(options.wallet) {
     const std::int64_t buyIn = table.getLogic().defaultChip;
     if (wallet >= buyIn) {
         wallet -= buyIn;
-        playerSeated = table.joinPlayer(PLAYER_ID, PLAYER_NAME, buyIn, table.pickHub(true), true);
+        playerSeated = driver.seat(PLAYER_ID, PLAYER_NAME, buyIn, true) >= 0;
     }
-    const int bots = random.range(TABLE_TYPE_BOTS_MIN, TABLE_TYPE_BOTS_MAX + 1);
-    for (int i = 0; i < bots; ++i) {
-        joinBot();
-    }
+    driver.seatOpeningBots();
 }
 
 void PokerSimulation::writeHistory(HistorySink sink, std::function<std::int64_t()> time) {
-    historySink = std::move(sink);
-    historyTime = std::move(time);
+    driver.writeHistory(PokerHandDriver::textHistory(std::move(sink), "cash"), std::move(time));
 }
 
-void PokerSimulation::joinBot() {
+bool PokerSimulation::seatNewBot() {
+    // The place first: a bot is made only for a free one.
     const int hub = table.pickHub(false);
     if (hub < 0) {
-        return;
+        return false;
     }
     const int id = random.range(2, INT_MAX);
     const std::int64_t chips = table.GetMoneyBot();
-    table.joinPlayer(id, "Bot " + std::to_string(++botsMade), chips, hub, false);
+    return table.joinPlayer(id, "Bot " + std::to_string(++botsMade), chips, hub, false);
 }
 
-void PokerSimulation::inviteBots(int count) {
-    for (int i = table.botsToInvite(count); i > 0; --i) {
-        joinBot();
+std::int64_t PokerSimulation::reBuy(int id, std::int64_t buyIn) {
+    const std::int64_t amount = id == PLAYER_ID ? PokerTable::reBuyAmount(wallet, buyIn) : 0;
+    wallet -= amount;
+    return amount;
+}
+
+void PokerSimulation::unseat(int id, int) {
+    if (id == PLAYER_ID) {
+        playerSeated = false;
     }
 }
 
@@ -66,82 +61,16 @@ PokerSimulation::Summary PokerSimulation::run() {
 }
 
 bool PokerSimulation::playHand() {
-    if (table.getSeatedCount() < FEW_PLAYERS) {
-        inviteBots(FEW_PLAYERS);
-    }
-    const std::int64_t startTime = historyTime ? historyTime() : 0;
-    oddsCache.clear();
-    table.startHand(finishedHands < MIN_MATCH_TUTORIAL);
-    playTurns();
-    const PokerHandResult result = table.finishHand();
-    ++finishedHands;
+    PokerHandResult result;
+    driver.playHand([this](const PokerSeat& seat) { return driver.botDecision(seat); }, result);
     if (handObserver) {
         handObserver(table, result);
     }
-    if (historySink) {
-        historySink(PokerHandHistory::write(table.getHandRecord(), "cash",
-                                            PokerHandHistory::Time::fromUnixSeconds(startTime)));
+    const PokerHandDriver::HandEnd end = driver.endHand();
+    if (playerSeated && !end.left.empty()) {
+        driver.invite(0);
     }
-    return afterHand();
-}
-
-void PokerSimulation::playTurns() {
-    for (;;) {
-        const int id = table.getWatingPlayer();
-        if (id == -1) {
-            table.newCirckleSpecial();
-            return;
-        }
-        const PokerSeat& seat = *table.getPlayerByID(id);
-        const std::int64_t minBet = seat.minBet;
-        const std::int64_t moneyBet = decide(seat);
-        const PokerBetResult result = table.bet(id, moneyBet);
-        if (actionObserver) {
-            actionObserver(table, id, moneyBet, minBet, result);
-        }
-        if (result.fastEnd || result.handFinished) {
-            return;
-        }
-    }
-}
-
-std::int64_t PokerSimulation::decide(const PokerSeat& seat) {
-    const auto key = std::make_pair(seat.id, table.getCommunityCards().size());
-    auto cached = oddsCache.find(key);
-    if (cached == oddsCache.end()) {
-        cached =
-            oddsCache.emplace(key, PokerBotOdds::Compute(seat.cardIds(), table.getCommunityCards()))
-                .first;
-    }
-    return PokerBot::OnAutoBet(cached->second.playerWins, cached->second.opponentWins, seat,
-                               table.getLogic(), random);
-}
-
-bool PokerSimulation::afterHand() {
-    bool playerStays = true;
-    bool anyRemoved = false;
-    for (int id : table.OnCheckPlayerCanPlayIngame()) {
-        const std::int64_t amount =
-            id == PLAYER_ID ? PokerTable::reBuyAmount(wallet, table.getLogic().defaultChip) : 0;
-        if (amount > 0) {
-            wallet -= amount;
-            table.reBuy(id, amount);
-            continue;
-        }
-        table.removePlayer(id);
-        anyRemoved = true;
-        playerStays = playerStays && id != PLAYER_ID;
-    }
-    table.endHand();
-    if (!playerStays) {
-        playerSeated = false;
-        return false;
-    }
-    if (anyRemoved) {
-        inviteBots(0);
-    }
-    inviteBots(0);
-    return true;
+    return playerSeated;
 }
 
 std::int64_t PokerSimulation::tableChips() const {

@@ -9,18 +9,18 @@
 
 #include "base/RandomSource.h"
 #include "poker/rules/PokerBetResult.h"
-#include "poker/rules/PokerBotOdds.h"
+#include "poker/rules/PokerHandDriver.h"
 #include "poker/rules/PokerHandResult.h"
 #include "poker/rules/PokerTable.h"
 
 // The cash table played headless with every seat a bot, the player's seat included: it
 // re-buys from an in-memory wallet as the player would and gets the first hands'
 // beginner's luck. Nothing is saved.
-class PokerSimulation {
+class PokerSimulation : private PokerHandDriver::Guests {
   public:
     struct Options {
         int hands = 1;
-        std::int64_t buyIn = 20000;
+        std::int64_t buyIn = PokerHandDriver::DEFAULT_BUY_IN;
         std::int64_t wallet = 1000000;
     };
 
@@ -36,9 +36,7 @@ class PokerSimulation {
     };
 
     // Told of every action as the table took it, with what the player had to call.
-    using ActionObserver =
-        std::function<void(const PokerTable& table, int playerId, std::int64_t moneyBet,
-                           std::int64_t minBet, const PokerBetResult&)>;
+    using ActionObserver = PokerHandDriver::ActionObserver;
     // Told of every finished hand, before re-buys and removals.
     using HandObserver = std::function<void(const PokerTable& table, const PokerHandResult&)>;
     // Receives each hand's history text.
@@ -46,14 +44,12 @@ class PokerSimulation {
 
     static constexpr int PLAYER_ID = 1;
     static constexpr const char* PLAYER_NAME = "PLAYER";
-    // Hands the player must have finished before the deal stops favouring him.
-    static constexpr int MIN_MATCH_TUTORIAL = 5;
 
     // Opens the table: the player buys in from the wallet and 3 or 4 bots sit down. The
     // wallet must hold the buy-in (canPlay() is false otherwise). random must outlive it.
     PokerSimulation(RandomSource& random, const Options& options);
 
-    void onAction(ActionObserver observer) { actionObserver = std::move(observer); }
+    void onAction(ActionObserver observer) { driver.onAction(std::move(observer)); }
     void onHand(HandObserver observer) { handObserver = std::move(observer); }
     // Histories are written only with a sink; time gives the hands' start in Unix seconds.
     void writeHistory(HistorySink sink, std::function<std::int64_t()> time);
@@ -67,24 +63,19 @@ class PokerSimulation {
     const PokerTable& getTable() const { return table; }
 
   private:
-    void joinBot();
-    void inviteBots(int count);
-    void playTurns();
-    std::int64_t decide(const PokerSeat& seat);
-    bool afterHand();
+    bool seatNewBot() override;
+    TournamentRoster::Entrant newEntrant(int) override { return {}; }
+    bool seatEntrant(const TournamentRoster::Entrant&) override { return false; }
+    std::int64_t reBuy(int id, std::int64_t buyIn) override;
+    void unseat(int id, int rank) override;
     std::int64_t tableChips() const;
 
     RandomSource& random;
     Options options;
     PokerTable table;
+    PokerHandDriver driver;
     std::int64_t wallet;
     bool playerSeated = false;
-    int finishedHands = 0;
     int botsMade = 0;
-    ActionObserver actionObserver;
     HandObserver handObserver;
-    HistorySink historySink;
-    std::function<std::int64_t()> historyTime;
-    // Odds per seat and street: a bot that acts twice on a street asks once.
-    std::map<std::pair<int, std::size_t>, PokerBotOdds::Chances> oddsCache;
 };

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "base/RuleLog.h"
+#include "base/TablePlaces.h"
 #include "cards/PokerCardSuit.h"
 #include "poker/rules/PokerHandHistory.h"
 
@@ -44,20 +45,16 @@ PokerTable::PokerTable(RandomSource& random, std::int64_t buyIn)
 
 // --- Seats
 
+std::vector<bool> PokerTable::takenHubs() const {
+    std::vector<bool> taken;
+    for (int id : hubs) {
+        taken.push_back(id != -1);
+    }
+    return taken;
+}
+
 int PokerTable::pickHub(bool isHuman) {
-    if (isHuman) {
-        return hubs[0] == -1 ? 0 : -1;
-    }
-    const bool anyFree = std::any_of(hubs.begin() + 1, hubs.end(), [](int id) { return id == -1; });
-    if (hubs[0] == -1 || !anyFree) {
-        return -1;
-    }
-    for (;;) {
-        const int hub = random.range(1, NUM_OF_SLOT);
-        if (hubs[hub] == -1) {
-            return hub;
-        }
-    }
+    return TablePlaces::pick(takenHubs(), isHuman, random);
 }
 
 bool PokerTable::joinPlayer(int id, const std::string& nickname, std::int64_t chip, int hub,
@@ -144,10 +141,10 @@ int PokerTable::botsToInvite(int count) {
 }
 
 void PokerTable::renumber() {
-    int slot = 0;
-    for (int id : hubs) {
-        if (id != -1) {
-            getPlayerByID(id)->slot = ++slot;
+    const std::vector<int> numbers = TablePlaces::seatNumbers(takenHubs());
+    for (std::size_t hub = 0; hub < hubs.size(); ++hub) {
+        if (hubs[hub] != -1) {
+            getPlayerByID(hubs[hub])->slot = numbers[hub];
         }
     }
 }

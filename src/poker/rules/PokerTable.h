@@ -19,7 +19,7 @@
 
 // The rules of a Texas Hold'em cash table, driven one step at a time: who sits where,
 // the hand from the blinds to the payout, and the re-buys after it. It holds no view;
-// the table scene and the simulator call the same steps and show what they return.
+// PokerHandDriver steps it for the table scenes and the simulators alike.
 //
 // A hand: startHand -> (no one to act? newCirckleSpecial, finishHand) -> bet ... until a
 // result says fastEnd or handFinished -> finishHand -> OnCheckPlayerCanPlayIngame, reBuy
@@ -49,8 +49,8 @@ class PokerTable {
     // --- Seats. Places 0 to 4 in screen order, 0 the human's; seat numbers 1, 2, 3 ...
     // run over the occupied places in place order.
 
-    // A place for a newcomer: 0 for the human; for a bot a random free place from 1 to 4,
-    // or -1 while the human's place is free or every place is taken.
+    // A place for a newcomer by TablePlaces: 0 for the human; for a bot a random free
+    // place from 1 to 4, or -1 while the human's place is free or every place is taken.
     int pickHub(bool isHuman);
     // Seats a player. False (nothing changes) for an id already seated or a place that is
     // taken or out of range. Seats are renumbered at once, or when the hand in play ends.
@@ -140,6 +140,7 @@ class PokerTable {
     PokerHandResult fastEnd();
     PokerHandResult onNormalFinish();
     static std::vector<int> cardIdsOf(const PokerCardSuit& suit);
+    std::vector<bool> takenHubs() const;
     void renumber();
 
     void startRecord();

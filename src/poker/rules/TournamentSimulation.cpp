@@ -1,72 +1,36 @@
 #include "poker/rules/TournamentSimulation.h"
 
-#include "poker/rules/PokerBot.h"
-#include "poker/rules/PokerHandHistory.h"
-
-namespace {
-
-// Fewer seated players than this at a hand start bring roster members in.
-constexpr int FEW_PLAYERS = 3;
-
-}  // namespace
-
 TournamentSimulation::TournamentSimulation(RandomSource& random, const TournamentConfig& config)
-    : random(random), table(random, config.stackStart), tournament(config, table) {
+    : table(random, config.stackStart), tournament(config, table), driver(table, random, *this) {
     tournament.open();
-    seatEveryone();
+    driver.playTournament(&tournament);
+    driver.seatTournament({PLAYER_ID, PLAYER_NAME, 0, config.stackStart});
 }
 
 void TournamentSimulation::writeHistory(HistorySink sink, std::function<std::int64_t()> time) {
-    historySink = std::move(sink);
-    historyTime = std::move(time);
+    driver.writeHistory(PokerHandDriver::textHistory(std::move(sink), tournament.config().cityName),
+                        std::move(time));
 }
 
-void TournamentSimulation::seatEveryone() {
-    const TournamentConfig& config = tournament.config();
-    TournamentRoster& roster = tournament.roster();
-    roster.add({PLAYER_ID, PLAYER_NAME, 0, config.stackStart});
-    join(*roster.find(PLAYER_ID));
-    for (int i = 1; i < config.players; ++i) {
-        const int id = PLAYER_ID + i;
-        roster.add({id, "Bot " + std::to_string(i), 1 + i % 9, config.stackStart});
-        join(*roster.find(id));
-    }
+TournamentRoster::Entrant TournamentSimulation::newEntrant(int index) {
+    return {PLAYER_ID + index, "Bot " + std::to_string(index), 1 + index % 9,
+            tournament.config().stackStart};
 }
 
-void TournamentSimulation::join(const TournamentRoster::Entrant& entrant) {
-    const bool human = entrant.id == PLAYER_ID;
-    const int hub = table.pickHub(human);
-    if (hub >= 0)
-        table.joinPlayer(entrant.id, entrant.nickname, entrant.money, hub, human);
-}
-
-void TournamentSimulation::fillSeats(int count) {
-    for (int i = tournament.seatsToOffer(count); i > 0; --i) {
-        const TournamentRoster::Entrant* next = tournament.nextToSeat(table.getSeatedCount());
-        if (!next)
-            return;
-        join(*next);
-    }
+bool TournamentSimulation::seatEntrant(const TournamentRoster::Entrant& entrant) {
+    return driver.seat(entrant.id, entrant.nickname, entrant.money, entrant.id == PLAYER_ID) >= 0;
 }
 
 TournamentSimulation::Summary TournamentSimulation::run() {
     Summary summary;
     int rank = -1;
     bool over = false;
+    const auto decide = [this](const PokerSeat& seat) { return driver.botDecision(seat); };
+    PokerHandResult result;
     while (!over && summary.hands < MAX_HANDS) {
-        if (table.getSeatedCount() < FEW_PLAYERS)
-            fillSeats(FEW_PLAYERS);
-        const std::int64_t startTime = historyTime ? historyTime() : 0;
-        oddsCache.clear();
-        if (!table.startHand(false))
+        if (!driver.playHand(decide, result))
             break;
-        playTurns();
-        table.finishHand();
         ++summary.hands;
-        if (historySink)
-            historySink(
-                PokerHandHistory::write(table.getHandRecord(), tournament.config().cityName,
-                                        PokerHandHistory::Time::fromUnixSeconds(startTime)));
         over = endHand(rank);
     }
     summary.unfinished = !over;
@@ -76,50 +40,20 @@ TournamentSimulation::Summary TournamentSimulation::run() {
     return summary;
 }
 
-void TournamentSimulation::playTurns() {
-    for (;;) {
-        const int id = table.getWatingPlayer();
-        if (id == -1) {
-            table.newCirckleSpecial();
-            return;
-        }
-        const PokerBetResult result = table.bet(id, decide(*table.getPlayerByID(id)));
-        if (result.fastEnd || result.handFinished)
-            return;
-    }
-}
-
-std::int64_t TournamentSimulation::decide(const PokerSeat& seat) {
-    const auto key = std::make_pair(seat.id, table.getCommunityCards().size());
-    auto cached = oddsCache.find(key);
-    if (cached == oddsCache.end())
-        cached =
-            oddsCache.emplace(key, PokerBotOdds::Compute(seat.cardIds(), table.getCommunityCards()))
-                .first;
-    return PokerBot::OnAutoBet(cached->second.playerWins, cached->second.opponentWins, seat,
-                               table.getLogic(), random);
-}
-
 bool TournamentSimulation::endHand(int& rank) {
-    tournament.FakeTournamentOtherMatch(random);
-    const TournamentTable::Verdict verdict = tournament.OnCheckPlayerCanPlayIngame();
+    const PokerHandDriver::HandEnd end = driver.endHand();
     bool over = false;
-    for (const TournamentTable::Verdict::Out& out : verdict.out) {
-        table.removePlayer(out.id);
+    for (const TournamentTable::Verdict::Out& out : end.out) {
         if (out.id == PLAYER_ID) {
             rank = out.rank;
             over = true;
         }
     }
-    if (verdict.winnerId == PLAYER_ID) {
+    if (end.winnerId == PLAYER_ID) {
         rank = 0;
         over = true;
     }
-    over = over || verdict.winnerId != -1;
-    table.endHand();
-    fillSeats(0);
-    tournament.syncSeatedChips();
-    tournament.riseBlinds();
+    over = over || end.winnerId != -1;
     if (over && rank < 0)
         rank = tournament.roster().GetWinRank(PLAYER_ID);
     return over;

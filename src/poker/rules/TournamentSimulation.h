@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/RandomSource.h"
-#include "poker/rules/PokerBotOdds.h"
+#include "poker/rules/PokerHandDriver.h"
 #include "poker/rules/PokerTable.h"
 #include "poker/rules/TournamentConfig.h"
 #include "poker/rules/TournamentTable.h"
@@ -16,7 +16,7 @@
 // A whole tournament played headless with every seat a bot, the player's seat
 // included, by the tournament scene's rules: until the player is out or is the last one
 // seated. Nothing is saved and no coins move.
-class TournamentSimulation {
+class TournamentSimulation : private PokerHandDriver::Guests {
   public:
     struct Summary {
         // The player's 0-based final rank and what the result dialog would pay.
@@ -46,18 +46,15 @@ class TournamentSimulation {
     const PokerTable& getTable() const { return table; }
 
   private:
-    void seatEveryone();
-    void join(const TournamentRoster::Entrant& entrant);
-    void fillSeats(int count);
-    void playTurns();
-    std::int64_t decide(const PokerSeat& seat);
+    bool seatNewBot() override { return false; }
+    TournamentRoster::Entrant newEntrant(int index) override;
+    bool seatEntrant(const TournamentRoster::Entrant& entrant) override;
+    std::int64_t reBuy(int, std::int64_t) override { return 0; }
+    void unseat(int, int) override {}
     // The hand end; true when the player's tournament is over (rank set).
     bool endHand(int& rank);
 
-    RandomSource& random;
     PokerTable table;
     TournamentTable tournament;
-    HistorySink historySink;
-    std::function<std::int64_t()> historyTime;
-    std::map<std::pair<int, std::size_t>, PokerBotOdds::Chances> oddsCache;
+    PokerHandDriver driver;
 };

@@ -9,9 +9,9 @@
 #include "poker/rules/TournamentRoster.h"
 
 // The tournament rules around a cash table's hand: its stakes, the roster with the
-// other tables, who takes a free seat, who is out after a hand and the blind rise. The
-// tournament scene and the simulator both drive it; seating and removing players stay
-// theirs, since the scene animates them.
+// other tables, who takes a free seat, who is out after a hand and the blind rise.
+// PokerHandDriver follows it, for the tournament scene and the simulator alike, and
+// seats and removes the players it names.
 class TournamentTable {
   public:
     // One hand end's verdict: who is out (with his final rank) and, when one player is

@@ -8,7 +8,7 @@
 
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "poker/PokerRaise.h"
+#include "poker/table/PokerRaise.h"
 #include "poker/table/PokerTableFixture.h"
 #include "shell/frame/GameManager.h"
 #include "shell/frame/GameUtils.h"
@@ -129,15 +129,12 @@ TEST_F(PokerTableTest, ARebuyTakesTheBuyInOrTheWholeWalletOrSendsThePlayerAway) 
     ASSERT_TRUE(advanceUntil([&] { return human().getId() != -1; }, 1));
     struct Case {
         std::int64_t wallet;
-        bool stays;
         std::int64_t taken;
     };
-    for (const Case& c : {Case{9000, true, kBuyIn}, Case{700, true, 700}, Case{99, false, 0}}) {
+    for (const Case& c : {Case{9000, kBuyIn}, Case{700, 700}, Case{99, 0}}) {
         profile().setMoney(c.wallet);
-        std::int64_t chips = human().getChip();
-        EXPECT_EQ(human().OnBuyIn(kBuyIn), c.stays) << c.wallet;
+        EXPECT_EQ(human().OnBuyIn(kBuyIn), c.taken) << c.wallet;
         EXPECT_EQ(profile().getMoney(), c.wallet - c.taken) << c.wallet;
-        EXPECT_EQ(human().getChip(), chips + c.taken) << c.wallet;
     }
     step(20);
     auto* box = find("Game_Poker/Popup/MessageBox/Panel/Title");
@@ -186,7 +183,7 @@ TEST_F(PokerTableTest, TheRaiseSliderCoversEveryCoinFromTheCallToAllIn) {
     ASSERT_TRUE(advanceUntil([&] { return human().getId() != -1; }, 1));
     // A stack a float cannot hold exactly.
     constexpr std::int64_t kHuge = 1'000'000'000'000'007;
-    game().reBuy(human().getId(), kHuge);
+    game().getTable()->reBuy(human().getId(), kHuge);
     auto* dialog = GameManager::Instance()->OnShowDialog<PokerRaise>(PokerControler::kRaiseDialog,
                                                                      Ref<PokerPlayer>(&human()));
     ASSERT_NE(dialog, nullptr);

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "poker/TournamentConfigs.h"
 #include "poker/rules/PokerTable.h"
+#include "poker/tournament/TournamentConfigs.h"
 
 namespace {
 
