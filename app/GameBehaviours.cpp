@@ -16,7 +16,7 @@
 #include "shell/LanguageManager.h"
 #include "shell/ProfileComponents.h"
 #include "shell/StartupComponents.h"
-#include "slots/SlotComponents.h"
+#include "slots/machines/SlotComponents.h"
 
 void registerGameBehaviours(const AppOptions& options) {
     registerDemoBehaviours();

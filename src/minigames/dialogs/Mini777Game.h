@@ -7,7 +7,7 @@
 #include "minigames/dialogs/IMiniGame.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "slots/ISlotReel.h"
+#include "slots/machines/ISlotReel.h"
 
 // The mini 777 slot: three reels of digits and one free spin an hour, counted from the
 // last spin and kept in the player record; a rewarded video makes the spin available at

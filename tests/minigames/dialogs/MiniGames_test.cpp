@@ -14,7 +14,7 @@
 #include "minigames/dialogs/WheelLuckyGame.h"
 #include "platform/ui/Image.h"
 #include "shell/GameManager.h"
-#include "slots/SlotComponents.h"
+#include "slots/machines/SlotComponents.h"
 #include "support/PackagedSceneFixture.h"
 
 namespace {

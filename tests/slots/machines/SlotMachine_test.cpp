@@ -10,10 +10,10 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "slots/ISlotFreeSpin.h"
-#include "slots/ISlotGame.h"
-#include "slots/ISlotJackpot.h"
-#include "slots/SlotText.h"
+#include "slots/machines/ISlotFreeSpin.h"
+#include "slots/machines/ISlotGame.h"
+#include "slots/machines/ISlotJackpot.h"
+#include "slots/machines/SlotText.h"
 #include "slots/machines/SlotSceneFixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/GameManager.h"
-#include "slots/ISlotGame.h"
-#include "slots/SlotPayTableDialog.h"
+#include "slots/machines/ISlotGame.h"
+#include "slots/machines/SlotPayTableDialog.h"
 #include "slots/machines/SlotSceneFixture.h"
 #include "slots/rules/SlotParSheet.h"
 

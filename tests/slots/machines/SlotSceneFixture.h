@@ -20,8 +20,8 @@
 #include "shell/ProfileComponents.h"
 #include "shell/SoundManager.h"
 #include "shell/StartupComponents.h"
-#include "slots/ISlotGame.h"
-#include "slots/SlotComponents.h"
+#include "slots/machines/ISlotGame.h"
+#include "slots/machines/SlotComponents.h"
 #include "support/TempFolder.h"
 
 // A machine's files whose every stop shows the same grid, so a spin's outcome is known:
