@@ -61,6 +61,8 @@ class Mini777Game : public IMiniGame {
 
   private:
     void readGate();
+    // The wait starts again (or is skipped) in the record, not yet saved.
+    void RestartWait(bool spinAvailable, float minute);
     // A spin decided but not yet shown to its end is paid now.
     void payPending();
 

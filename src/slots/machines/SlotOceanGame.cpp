@@ -9,5 +9,5 @@ void SlotOceanGame::OnInit() {
 
 void SlotOceanGame::OnDoneLoadConfig() {
     ISlotGame::OnDoneLoadConfig();
-    Log::debug("REELS: {}", rule.reels().Reel_A.SymbolArray.size());
+    Log::debug("REELS: {}", session().Rule().reels().Reel_A.SymbolArray.size());
 }

@@ -193,7 +193,7 @@ void SlotPayTableDialog::BuildGrid(const ISlotGame& game) {
     if (!grid)
         return;
     std::vector<SymbolRewardInfo> shown;
-    for (const auto& reward : game.rule.rewards().rewards) {
+    for (const auto& reward : game.session().Rule().rewards().rewards) {
         bool seen = std::any_of(shown.begin(), shown.end(), [&](const SymbolRewardInfo& other) {
             return other.id == reward.id;
         });
@@ -235,7 +235,7 @@ std::string SlotPayTableDialog::DescribeFigures(const SlotParFigures& par) {
 
 void SlotPayTableDialog::StartFigures(const ISlotGame& game) {
     try {
-        sheet = std::make_unique<SlotParSheet>(game.rule);
+        sheet = std::make_unique<SlotParSheet>(game.session().Rule());
     } catch (const std::exception& fault) {
         Log::error("SlotPayTableDialog: no figures for {}: {}", game.PATH_CONFIGS, fault.what());
     }
