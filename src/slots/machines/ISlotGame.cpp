@@ -223,7 +223,7 @@ void ISlotGame::ApplyWinEffects() {
 
 Sequence ISlotGame::OnWaitingOnWin() {
     // The result is copied: a new spin started from here replaces the session's.
-    co_await winShow.Play(*session_->Result(), session_->SpinBet().Total(),
+    co_await winShow.Play(*session_->Result(), session_->SpinTotalStake(),
                           [this] { ApplyWinEffects(); });
     co_await autoPlay.Continue([this] { OnClickSpin(); });
 }

@@ -9,32 +9,7 @@ SlotSession::SlotSession(SlotRule rule, SlotStake stake, SlotWallet& wallet, Slo
     }
 }
 
-bool SlotSession::CanAffordSpin() const {
-    return freeSpins_.Remaining() > 0 || wallet_.CanPay(stake_.Total());
-}
-
-SlotSession::SpinStart SlotSession::StartSpin() {
-    ApplyWinEffects();
-    if (!CanAffordSpin()) {
-        return SpinStart::NoMoney;
-    }
-    const bool free = freeSpins_.Remaining() > 0;
-    spinBet_ = free ? freeSpins_.Bet() : stake_.Bet();
-    // Drawn before the charge, so that the charge's save can hold what the spin owes.
-    hasResult_ = rule_.OnSpin(spinBet_.betInLine, spinBet_.lines, result_);
-    if (!hasResult_) {
-        return SpinStart::NoResult;
-    }
-    if (!Charge(free)) {
-        hasResult_ = false;
-        return SpinStart::NoMoney;
-    }
-    spinWasFree_ = free;
-    unpaid_ = true;
-    return SpinStart::Started;
-}
-
-bool SlotSession::Charge(bool free) {
+inline bool SlotSession::Charge(bool free, const SlotBet& bet) {
     const bool poolWon = pool_ != nullptr && result_.winType == WinType::JACKPOT;
     if (poolWon) {
         pool_->Claim();
@@ -42,7 +17,7 @@ bool SlotSession::Charge(bool free) {
     if (free) {
         freeSpins_.TakeFreeSpin();
     }
-    if (wallet_.ChargeSpin(free ? 0 : spinBet_.Total(), result_.moneyWin)) {
+    if (wallet_.ChargeSpin(free ? 0 : bet.Total(), result_.moneyWin)) [[likely]] {
         return true;
     }
     if (free) {
@@ -54,19 +29,34 @@ bool SlotSession::Charge(bool free) {
     return false;
 }
 
-std::int64_t SlotSession::FinishSpin() {
-    if (!unpaid_) {
-        return 0;
+SlotSession::SpinStart SlotSession::StartSpin() {
+    ApplyWinEffects();
+    if (!CanAffordSpin()) {
+        return SpinStart::NoMoney;
     }
-    unpaid_ = false;
-    effectsPending_ = true;
-    wallet_.PayOwedWin(result_.moneyWin);
-    return result_.moneyWin;
+    const bool free = freeSpins_.Remaining() > 0;
+    const SlotBet& bet = free ? freeSpins_.Bet() : stake_.Bet();
+    // Drawn before the charge, so that the charge's save can hold what the spin owes.
+    hasResult_ = rule_.OnSpin(bet.betInLine, bet.lines, result_);
+    if (!hasResult_) {
+        return SpinStart::NoResult;
+    }
+    if (!Charge(free, bet)) {
+        hasResult_ = false;
+        return SpinStart::NoMoney;
+    }
+    if (result_.winType == WinType::FREE_SPIN) {
+        wonFreeSpinsAt_ = bet;
+    }
+    spinTotalStake_ = bet.Total();
+    spinWasFree_ = free;
+    unpaid_ = true;
+    return SpinStart::Started;
 }
 
-SlotSession::WinEffects SlotSession::ApplyWinEffects() {
+SlotSession::WinEffects SlotSession::ApplyPendingWinEffects() {
     WinEffects applied;
-    if (!effectsPending_ || !hasResult_) {
+    if (!hasResult_) {
         return applied;
     }
     effectsPending_ = false;
@@ -76,7 +66,7 @@ SlotSession::WinEffects SlotSession::ApplyWinEffects() {
         }
         applied.jackpotReset = true;
     } else if (result_.winType == WinType::FREE_SPIN) {
-        applied.freeSpinsWon = freeSpins_.Award(result_, spinBet_);
+        applied.freeSpinsWon = freeSpins_.Award(result_, wonFreeSpinsAt_);
     }
     return applied;
 }

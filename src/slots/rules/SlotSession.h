@@ -43,11 +43,23 @@ class SlotSession {
     SlotSession& operator=(const SlotSession&) = delete;
 
     // A free spin is left or the wallet can pay the stake.
-    bool CanAffordSpin() const;
+    bool CanAffordSpin() const {
+        return freeSpins_.Remaining() > 0 || wallet_.CanPay(stake_.Total());
+    }
     SpinStart StartSpin();
     // Pays the spin under way and returns its win; 0 when none is under way.
-    std::int64_t FinishSpin();
-    WinEffects ApplyWinEffects();
+    std::int64_t FinishSpin() {
+        if (!unpaid_) {
+            return 0;
+        }
+        unpaid_ = false;
+        effectsPending_ = true;
+        wallet_.PayOwedWin(result_.moneyWin);
+        return result_.moneyWin;
+    }
+    WinEffects ApplyWinEffects() {
+        return effectsPending_ ? ApplyPendingWinEffects() : WinEffects{};
+    }
     // The player leaves: a spin under way is paid, a jackpot it won starts again; the free
     // spins left go with the session.
     void Leave();
@@ -55,8 +67,8 @@ class SlotSession {
     bool SpinUnderWay() const { return unpaid_; }
     // The last spin started, null before the first or after one that did not start.
     const SlotDataResult* Result() const { return hasResult_ ? &result_ : nullptr; }
-    // What the last spin started was played at, and whether it was a free spin.
-    const SlotBet& SpinBet() const { return spinBet_; }
+    // The total stake the last spin started was played at, and whether it was free.
+    std::int64_t SpinTotalStake() const { return spinTotalStake_; }
     bool SpinWasFree() const { return spinWasFree_; }
 
     SlotStake& Stake() { return stake_; }
@@ -67,8 +79,9 @@ class SlotSession {
     const SlotRule& Rule() const { return rule_; }
 
   private:
+    WinEffects ApplyPendingWinEffects();
     // Takes the stake or a free spin and owes the win; false with nothing taken.
-    bool Charge(bool free);
+    bool Charge(bool free, const SlotBet& bet);
 
     SlotRule rule_;
     SlotStake stake_;
@@ -76,7 +89,10 @@ class SlotSession {
     SlotJackpotPool* pool_;
     SlotFreeSpinAccount freeSpins_;
     SlotDataResult result_;
-    SlotBet spinBet_;
+    std::int64_t spinTotalStake_ = 0;
+    // The stake of a spin that won free spins, kept for them when they are added: the
+    // controls may change the stake before that.
+    SlotBet wonFreeSpinsAt_;
     bool hasResult_ = false;
     bool spinWasFree_ = false;
     bool unpaid_ = false;
