@@ -1,11 +1,11 @@
 #include "slots/rules/SlotMemoryWallet.h"
 
 bool SlotMemoryWallet::CanPay(std::int64_t stake) const {
-    return bottomless_ || balance_ >= stake;
+    return Holds(stake);
 }
 
 bool SlotMemoryWallet::ChargeSpin(std::int64_t stake, std::int64_t owedWin) {
-    if (!CanPay(stake)) {
+    if (!Holds(stake)) {
         return false;
     }
     balance_ -= stake;

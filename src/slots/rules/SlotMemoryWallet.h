@@ -21,6 +21,8 @@ class SlotMemoryWallet : public SlotWallet {
     std::int64_t Owed() const { return owed_; }
 
   private:
+    bool Holds(std::int64_t stake) const { return bottomless_ || balance_ >= stake; }
+
     bool bottomless_ = true;
     std::int64_t balance_ = 0;
     std::int64_t staked_ = 0;

@@ -54,12 +54,8 @@ SlotSession::SpinStart SlotSession::StartSpin() {
     return SpinStart::Started;
 }
 
-SlotSession::WinEffects SlotSession::ApplyPendingWinEffects() {
+SlotSession::WinEffects SlotSession::ApplyWonEffects() {
     WinEffects applied;
-    if (!hasResult_) {
-        return applied;
-    }
-    effectsPending_ = false;
     if (result_.winType == WinType::JACKPOT) {
         if (pool_ != nullptr) {
             pool_->Reset();

@@ -58,7 +58,13 @@ class SlotSession {
         return result_.moneyWin;
     }
     WinEffects ApplyWinEffects() {
-        return effectsPending_ ? ApplyPendingWinEffects() : WinEffects{};
+        if (!effectsPending_ || !hasResult_) {
+            return {};
+        }
+        effectsPending_ = false;
+        const bool wonEffects =
+            result_.winType == WinType::JACKPOT || result_.winType == WinType::FREE_SPIN;
+        return wonEffects ? ApplyWonEffects() : WinEffects{};
     }
     // The player leaves: a spin under way is paid, a jackpot it won starts again; the free
     // spins left go with the session.
@@ -79,7 +85,8 @@ class SlotSession {
     const SlotRule& Rule() const { return rule_; }
 
   private:
-    WinEffects ApplyPendingWinEffects();
+    // The jackpot started again or the free spins added.
+    WinEffects ApplyWonEffects();
     // Takes the stake or a free spin and owes the win; false with nothing taken.
     bool Charge(bool free, const SlotBet& bet);
 
