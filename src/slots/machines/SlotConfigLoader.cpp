@@ -38,7 +38,8 @@ bool SlotConfigLoader::SetUp(const std::string& folder, SlotRule& rule, int maxR
         rule.Init(maxReel, maxLine, SlotConfig::ParseReel(*reelText),
                   SlotConfig::ParseLine(*lineText), SlotConfig::ParseReward(*rewardText));
     } catch (const std::exception& fault) {
-        Log::error("ISlotGame: the machine in {} cannot be played: {}", folder, fault.what());
+        Log::error("SlotConfigLoader: the machine in {} cannot be played: {}", folder,
+                   fault.what());
         return false;
     }
     return true;
