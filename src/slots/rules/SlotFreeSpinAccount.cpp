@@ -1,14 +1,5 @@
 #include "slots/rules/SlotFreeSpinAccount.h"
 
-bool SlotFreeSpinAccount::TakeFreeSpin() {
-    if (freeSpin_ <= 0) {
-        return false;
-    }
-    --freeSpin_;
-    ++played_;
-    return true;
-}
-
 void SlotFreeSpinAccount::ReturnFreeSpin() {
     ++freeSpin_;
     --played_;

@@ -10,7 +10,14 @@
 class SlotFreeSpinAccount {
   public:
     // True when a free spin was left; it is used up.
-    bool TakeFreeSpin();
+    bool TakeFreeSpin() {
+        if (freeSpin_ <= 0) {
+            return false;
+        }
+        --freeSpin_;
+        ++played_;
+        return true;
+    }
     // Gives back a free spin taken for a spin that could not be played.
     void ReturnFreeSpin();
     // Adds the free spins a spin played at that stake won; returns how many were added.
