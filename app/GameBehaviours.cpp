@@ -16,7 +16,7 @@
 #include "shell/profile/ProfileComponents.h"
 #include "shell/startup/LanguageManager.h"
 #include "shell/startup/StartupComponents.h"
-#include "slots/SlotComponents.h"
+#include "slots/machines/SlotComponents.h"
 
 void registerGameBehaviours(const AppOptions& options) {
     DevComponents::Register();

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Commands.h"
@@ -17,6 +18,7 @@
 #include "slots/rules/SlotMachineInfo.h"
 #include "slots/rules/SlotParSheet.h"
 #include "slots/rules/SlotSimulation.h"
+#include "slots/rules/SlotStake.h"
 
 namespace {
 
@@ -101,15 +103,6 @@ long long wholeNumber(const std::string& option, const std::string& text, long l
     return value;
 }
 
-// 1 .. count, the ids the machine activates for that many lines.
-std::vector<int> firstLines(int count) {
-    std::vector<int> lines;
-    for (int id = 1; id <= count; ++id) {
-        lines.push_back(id);
-    }
-    return lines;
-}
-
 Json parJson(const SlotMachineInfo& machine, const SlotParFigures& figures) {
     return Json{{"machine", machine.name},
                 {"lines", figures.lines},
@@ -132,7 +125,8 @@ int runPar(const std::vector<std::string>& args) {
     const SlotMachineInfo& machine = machineNamed(args[1]);
     const SlotRule rule = loadRule(machine);
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    print(parJson(machine, SlotParSheet::Compute(rule, firstLines(machine.MAX_LINE), threads)));
+    const SlotStake everyLine(machine.BET_LIST, machine.MAX_LINE);
+    print(parJson(machine, SlotParSheet::Compute(rule, everyLine.Lines(), threads)));
     return 0;
 }
 
@@ -179,11 +173,14 @@ int runSimulate(const std::vector<std::string>& args) {
     }
     const SlotMachineInfo& machine = machineNamed(args[1]);
     const SimulateOptions options = simulateOptions(args, machine);
+    SlotStake stake(machine.BET_LIST, machine.MAX_LINE);
+    stake.SelectBet(options.stakeIndex);
+    stake.SelectLines(options.lines);
     SlotRule rule = loadRule(machine);
     Random random(options.seed);
     rule.SetRandom(random);
-    const std::int64_t betMoneyInLine = machine.BET_LIST[options.stakeIndex];
-    SlotSimulation simulation(rule, betMoneyInLine, firstLines(options.lines));
+    const std::int64_t betMoneyInLine = stake.BetInLine();
+    SlotSimulation simulation(std::move(rule), stake);
     const auto start = std::chrono::steady_clock::now();
     simulation.Play(options.spins);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

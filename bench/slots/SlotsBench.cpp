@@ -5,12 +5,14 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "base/RandomSource.h"
 #include "slots/rules/SlotConfig.h"
 #include "slots/rules/SlotMachineInfo.h"
 #include "slots/rules/SlotParSheet.h"
 #include "slots/rules/SlotSimulation.h"
+#include "slots/rules/SlotStake.h"
 
 namespace {
 
@@ -67,12 +69,12 @@ void BM_Spin(benchmark::State& state, const SlotMachineInfo& machine) {
 BENCHMARK_CAPTURE(BM_Spin, fruit, SlotMachineInfo::Fruit());
 BENCHMARK_CAPTURE(BM_Spin, ocean, SlotMachineInfo::Ocean());
 
-// Paid spins with every free spin they win, through the free-spin accounting.
+// Paid spins with every free spin they win, through the slot session.
 void BM_Simulation(benchmark::State& state, const SlotMachineInfo& machine) {
     SlotRule rule = machineRule(machine);
     TwisterRandom random;
     rule.SetRandom(random);
-    SlotSimulation simulation(rule, machine.BET_LIST[0], twentyLines());
+    SlotSimulation simulation(std::move(rule), SlotStake(machine.BET_LIST, machine.MAX_LINE));
     for (auto _ : state) {
         simulation.Play(1);
     }

@@ -84,11 +84,6 @@ void UserData::SetTempMoney(std::int64_t money) {
     SaveData();
 }
 
-void UserData::OweSpinWin(std::int64_t win) {
-    UnpaidSpinWin = win;
-    SaveData();
-}
-
 void UserData::NoAds(int /*value*/) {
     if (Noads == 1)
         return;

@@ -45,8 +45,6 @@ class UserData {
     void OnAddMoney(std::int64_t money);
     // Chips on a cash poker table right now; saves.
     void SetTempMoney(std::int64_t money);
-    // What a slot spin charged and still turning will pay; saves.
-    void OweSpinWin(std::int64_t win);
 
     // The no-ads purchase: saves when it changes the record.
     void NoAds(int value);
@@ -78,7 +76,8 @@ class UserData {
     UserDailyRewardData DailyReward;
     UserStatisticsData UserStatistics;
     ::FreeReward FreeReward;
-    // The win of a slot spin charged and not yet paid; paid at the next start.
+    // The win of a slot spin charged and not yet paid; paid at the next start. Written
+    // only through UserProfile::chargeSpin and payOwedWin (and the start that pays it).
     std::int64_t UnpaidSpinWin = 0;
     // The store transactions whose coins this record holds, oldest first: saved in the
     // same write as the coins, so a purchase the store delivers again is not paid twice.

@@ -63,6 +63,30 @@ void UserProfile::returnFromTable(std::int64_t value) {
     addMoney(value);
 }
 
+bool UserProfile::chargeSpin(std::int64_t stake, std::int64_t owedWin) {
+    AccountManager* manager = account();
+    UserData* record = manager ? manager->GetUserData() : nullptr;
+    if (!record)
+        return stake == 0 || subMoney(stake);
+    const std::int64_t owedBefore = record->UnpaidSpinWin;
+    record->UnpaidSpinWin = owedWin;
+    if (stake == 0) {
+        manager->SaveUserData();
+        return true;
+    }
+    if (subMoney(stake))
+        return true;
+    record->UnpaidSpinWin = owedBefore;
+    return false;
+}
+
+void UserProfile::payOwedWin(std::int64_t win) {
+    AccountManager* manager = account();
+    if (UserData* record = manager ? manager->GetUserData() : nullptr)
+        record->UnpaidSpinWin = 0;
+    addMoney(win);
+}
+
 void UserProfile::setNickname(const std::string& value) {
     // Typed or pasted names may hold bytes that are not UTF-8; the record must not.
     nickname = Utf8::valid(value);

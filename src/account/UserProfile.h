@@ -29,6 +29,13 @@ class UserProfile : public MonoSingleton<UserProfile> {
     // nothing changed, when the wallet holds too little.
     bool takeToTable(std::int64_t amount);
     void returnFromTable(std::int64_t amount);
+    // A spin's win is owed from the save that charges the spin (stake 0 for one that costs
+    // no coins, such as a free spin or the mini 777's spent wait) to the save that pays it,
+    // so that a game killed while the reels turn pays it at the next start, once. These
+    // are the only writers of the record's owed win. chargeSpin is false, with nothing
+    // changed, when the wallet holds less than the stake.
+    bool chargeSpin(std::int64_t stake, std::int64_t owedWin);
+    void payOwedWin(std::int64_t win);
 
     void setNickname(const std::string& nickname);
     const std::string& getNickname() const { return nickname; }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "AccountFixture.h"
+#include "account/UserProfile.h"
 #include "platform/phone/DeviceIdentity.h"
 #include "platform/services/LogCapture.h"
 
@@ -39,7 +40,7 @@ TEST_F(AccountManagerTest, ChipsLeftOnATableAndAnUnpaidSpinWinGoToTheWallet) {
     account().LoadData();
     record().Money = 1000;
     record().SetTempMoney(2500);
-    record().OweSpinWin(40);
+    UserProfile::Instance()->chargeSpin(0, 40);
 
     account().LoadData();  // the next start
     EXPECT_EQ(record().Money, 3540);

@@ -83,6 +83,40 @@ TEST_F(UserProfileTest, CoinsTakenToATableAndBackMoveWithTheKeptChips) {
     EXPECT_EQ(storedRecord()["TempMoney"], 200);
 }
 
+// A slot spin's win is owed in the save that charges the spin and no longer owed in the
+// save that pays it; a charge the wallet cannot pay changes nothing.
+TEST_F(UserProfileTest, ASpinIsChargedWithItsWinOwedAndPaidWithNothingOwed) {
+    struct Case {
+        const char* name;
+        std::int64_t stake;
+        std::int64_t win;
+        bool charged;
+        std::int64_t coinsAfterCharge;
+        std::int64_t owedAfterCharge;
+    };
+    const Case cases[] = {
+        {"a paid spin", 20, 2000, true, 980, 2000},
+        {"a spin that costs nothing", 0, 40, true, 1000, 40},
+        {"a losing spin", 20, 0, true, 980, 0},
+        {"a stake above the wallet", 1001, 5000, false, 1000, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        profile().setMoney(1000);
+        record().UnpaidSpinWin = 7;
+        record().SaveData();
+        EXPECT_EQ(profile().chargeSpin(c.stake, c.win), c.charged);
+        EXPECT_EQ(storedRecord()["Money"], c.coinsAfterCharge);
+        EXPECT_EQ(storedRecord()["UnpaidSpinWin"], c.owedAfterCharge);
+        EXPECT_EQ(record().UnpaidSpinWin, c.owedAfterCharge);
+        if (!c.charged)
+            continue;
+        profile().payOwedWin(c.win);
+        EXPECT_EQ(storedRecord()["Money"], c.coinsAfterCharge + c.win);
+        EXPECT_EQ(storedRecord()["UnpaidSpinWin"], 0);
+    }
+}
+
 TEST_F(UserProfileTest, ListenerRegisteredTwiceIsCalledOncePerChange) {
     profile().setMoney(10);
     int label = 0;

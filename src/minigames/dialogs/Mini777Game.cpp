@@ -115,20 +115,24 @@ void Mini777Game::OnSpin(const std::vector<std::vector<int>>& datas) {
     }
     // The prize is owed from the save that spends the wait: a game killed while the reels
     // turn pays it at the next start.
-    if (UserData* record = UserData::Instance())
-        record->UnpaidSpinWin = moneyWin;
-    UpdateDateSpin(false, kWaitMinutes);
+    RestartWait(false, kWaitMinutes);
+    if (UserProfile* profile = UserProfile::Instance())
+        profile->chargeSpin(0, moneyWin);
 }
 
 void Mini777Game::UpdateDateSpin(bool spinAvailable, float minute) {
+    RestartWait(spinAvailable, minute);
+    if (AccountManager* accounts = AccountManager::Instance())
+        accounts->SaveUserData();
+}
+
+void Mini777Game::RestartWait(bool spinAvailable, float minute) {
     totalTime = kWaitSeconds;
     currentTime = 0;
     isSpin = spinAvailable;
     UpdateProgress();
     if (UserData* record = UserData::Instance())
         record->GetStatisticsData().UpdateMini777(minute, spinAvailable);
-    if (AccountManager* accounts = AccountManager::Instance())
-        accounts->SaveUserData();
 }
 
 void Mini777Game::OnFinishSpin() {
@@ -143,11 +147,8 @@ void Mini777Game::payPending() {
     const std::int64_t won = moneyWin;
     moneyWin = 0;
     OnShowCoin(won);
-    // Paid and no longer owed in one save.
-    if (UserData* record = UserData::Instance())
-        record->UnpaidSpinWin = 0;
     if (UserProfile* profile = UserProfile::Instance())
-        profile->addMoney(won);
+        profile->payOwedWin(won);
 }
 
 void Mini777Game::onDisable() {

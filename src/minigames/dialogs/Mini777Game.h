@@ -7,7 +7,7 @@
 #include "minigames/dialogs/IMiniGame.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "slots/ISlotReel.h"
+#include "slots/machines/ISlotReel.h"
 
 // The mini 777 slot: three reels of digits and one free spin an hour, counted from the
 // last spin and kept in the player record; a rewarded video makes the spin available at
@@ -61,6 +61,8 @@ class Mini777Game : public IMiniGame {
 
   private:
     void readGate();
+    // The wait starts again (or is skipped) in the record, not yet saved.
+    void RestartWait(bool spinAvailable, float minute);
     // A spin decided but not yet shown to its end is paid now.
     void payPending();
 

@@ -1,21 +1,37 @@
 #pragma once
 
+#include "slots/rules/SlotBet.h"
 #include "slots/rules/SlotDataResult.h"
 
-// The free spins a machine owes the player. The machine and the simulator keep them the
-// same way: a spin uses one if any is left (and takes no stake), and a finished spin adds
-// what its scatters won, except on a jackpot spin.
+// The free spins a machine owes the player: a spin uses one if any is left (and takes no
+// stake), and a finished spin adds what its scatters won, except on a jackpot spin. Free
+// spins are played at the stake of the spin that won them, so changing the stake between
+// them changes nothing of what they pay.
 class SlotFreeSpinAccount {
   public:
     // True when a free spin was left; it is used up.
-    bool TakeFreeSpin();
+    bool TakeFreeSpin() {
+        if (freeSpin_ <= 0) {
+            return false;
+        }
+        --freeSpin_;
+        ++played_;
+        return true;
+    }
     // Gives back a free spin taken for a spin that could not be played.
     void ReturnFreeSpin();
-    // Adds the free spins a spin won; returns how many were added.
-    int Award(const SlotDataResult& result);
+    // Adds the free spins a spin played at that stake won; returns how many were added.
+    int Award(const SlotDataResult& result, const SlotBet& bet);
     int Remaining() const { return freeSpin_; }
-    void Clear() { freeSpin_ = 0; }
+    int Won() const { return won_; }
+    int Played() const { return played_; }
+    // The stake the free spins left are played at.
+    const SlotBet& Bet() const { return bet_; }
+    void Clear() { *this = SlotFreeSpinAccount(); }
 
   private:
     int freeSpin_ = 0;
+    int won_ = 0;
+    int played_ = 0;
+    SlotBet bet_;
 };

@@ -1,20 +1,18 @@
 #include "slots/rules/SlotSimulation.h"
 
+#include <utility>
+
 #include "slots/rules/SlotConfigError.h"
 
-SlotSimulation::SlotSimulation(SlotRule& rule, std::int64_t betMoneyInLine, std::vector<int> lines)
-    : rule_(rule),
-      betMoneyInLine_(betMoneyInLine),
-      lines_(std::move(lines)),
-      totalBet_(betMoneyInLine * static_cast<std::int64_t>(lines_.size())) {}
+SlotSimulation::SlotSimulation(SlotRule rule, SlotStake stake)
+    : session_(std::move(rule), std::move(stake), wallet_) {}
 
 void SlotSimulation::Play(std::int64_t paidSpins) {
     for (std::int64_t spin = 0; spin < paidSpins; ++spin) {
         ++totals_.spins;
-        totals_.staked += totalBet_;
         PlayOne();
         std::int64_t chain = 0;
-        while (account_.TakeFreeSpin()) {
+        while (session_.FreeSpins().Remaining() > 0) {
             if (++chain > MAX_FREE_SPIN_CHAIN) {
                 throw SlotConfigError("free spins keep winning free spins without end");
             }
@@ -22,21 +20,24 @@ void SlotSimulation::Play(std::int64_t paidSpins) {
             PlayOne();
         }
     }
+    totals_.staked = wallet_.Staked();
 }
 
 void SlotSimulation::PlayOne() {
-    if (!rule_.OnSpin(betMoneyInLine_, lines_, result_)) {
+    if (session_.StartSpin() != SlotSession::SpinStart::Started) {
         throw SlotConfigError("the rules gave no result for a spin");
     }
-    for (const LineWin& line : result_.lines) {
+    const SlotDataResult& result = *session_.Result();
+    for (const LineWin& line : result.lines) {
         if (line.jackpot) {
             ++totals_.jackpotLines;
         } else {
             totals_.returned += line.moneyWin;
         }
     }
-    if (result_.winType == WinType::JACKPOT) {
+    if (result.winType == WinType::JACKPOT) {
         ++totals_.jackpots;
     }
-    account_.Award(result_);
+    session_.FinishSpin();
+    session_.ApplyWinEffects();
 }

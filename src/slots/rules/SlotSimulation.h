@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
-#include "slots/rules/SlotFreeSpinAccount.h"
+#include "slots/rules/SlotMemoryWallet.h"
 #include "slots/rules/SlotRule.h"
+#include "slots/rules/SlotSession.h"
+#include "slots/rules/SlotStake.h"
 
-// Plays paid spins through the rules and the machine's free-spin accounting, as the
-// machine would, without views or coins.
+// Plays paid spins and the free spins they win through a slot session, as the machine
+// would, with a wallet that never runs short and no views or saves.
 class SlotSimulation {
   public:
     struct Totals {
@@ -25,7 +26,8 @@ class SlotSimulation {
     // spins never end (SlotConfigError).
     static constexpr std::int64_t MAX_FREE_SPIN_CHAIN = 1'000'000;
 
-    SlotSimulation(SlotRule& rule, std::int64_t betMoneyInLine, std::vector<int> lines);
+    // The rule draws from its own random source.
+    SlotSimulation(SlotRule rule, SlotStake stake);
 
     // Plays this many paid spins and every free spin they win. Throws SlotConfigError
     // when the rules give no result.
@@ -35,11 +37,7 @@ class SlotSimulation {
   private:
     void PlayOne();
 
-    SlotRule& rule_;
-    std::int64_t betMoneyInLine_;
-    std::vector<int> lines_;
-    std::int64_t totalBet_;
-    SlotFreeSpinAccount account_;
-    SlotDataResult result_;
+    SlotMemoryWallet wallet_;
+    SlotSession session_;
     Totals totals_;
 };

@@ -16,7 +16,7 @@
 #include "minigames/dialogs/WheelLuckyGame.h"
 #include "platform/ui/Image.h"
 #include "shell/frame/GameManager.h"
-#include "slots/SlotComponents.h"
+#include "slots/machines/SlotComponents.h"
 #include "support/PackagedSceneFixture.h"
 #include "support/RecordingGameHost.h"
 #include "time/MomentManager.h"

@@ -6,7 +6,7 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/ui/Text.h"
 #include "shell/frame/GameUtils.h"
-#include "slots/ISlotJackpot.h"
+#include "slots/machines/ISlotJackpot.h"
 #include "slots/machines/SlotSceneFixture.h"
 
 namespace {

@@ -9,11 +9,13 @@
 #include "platform/core/SceneManager.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/ui/Button.h"
-#include "slots/ISlotFreeSpin.h"
-#include "slots/ISlotGame.h"
-#include "slots/ISlotJackpot.h"
-#include "slots/SlotText.h"
+#include "platform/ui/Text.h"
+#include "slots/machines/ISlotFreeSpin.h"
+#include "slots/machines/ISlotGame.h"
+#include "slots/machines/ISlotJackpot.h"
 #include "slots/machines/SlotSceneFixture.h"
+#include "slots/machines/SlotText.h"
+#include "slots/machines/SlotWinShow.h"
 
 namespace {
 
@@ -72,29 +74,29 @@ TEST_F(SlotMachineTest, StakeAndLineControlsWrapAroundAndTheTotalFollows) {
     ISlotGame& game = openFruit(kLosingGrid);
     EXPECT_EQ(label("BottomBar/Bet/Value/Text"), "1");
     EXPECT_EQ(label("BottomBar/Lines/Value/Text"), "20");
-    EXPECT_EQ(game.totalMoneyBet, 20);
+    EXPECT_EQ(game.session().Stake().Total(), 20);
 
     std::vector<std::int64_t> stakes;
     for (int press = 0; press < 7; ++press) {
         game.OnClickAddBet();
-        stakes.push_back(game.betMoneyInLine);
+        stakes.push_back(game.session().Stake().BetInLine());
     }
     EXPECT_EQ(stakes, (std::vector<std::int64_t>{5, 10, 20, 50, 100, 200, 1}));
     game.OnClickSubBet();
-    EXPECT_EQ(game.betMoneyInLine, 200);
+    EXPECT_EQ(game.session().Stake().BetInLine(), 200);
     EXPECT_EQ(label("BottomBar/TotalBet/Value/Text"), "4.000");
 
     game.OnClickAddLine();
-    EXPECT_EQ(game.currentLines, std::vector<int>{1});
-    EXPECT_EQ(game.totalMoneyBet, game.betMoneyInLine);
+    EXPECT_EQ(game.session().Stake().Lines(), std::vector<int>{1});
+    EXPECT_EQ(game.session().Stake().Total(), game.session().Stake().BetInLine());
     EXPECT_EQ(shownLines(game), 1);
     game.OnClickSubLine();
-    EXPECT_EQ(game.currentLines.size(), 20u);
-    EXPECT_EQ(game.currentLines.back(), 20);
+    EXPECT_EQ(game.session().Stake().Lines().size(), 20u);
+    EXPECT_EQ(game.session().Stake().Lines().back(), 20);
     EXPECT_EQ(shownLines(game), 20);
     game.OnClickSubLine();
     EXPECT_EQ(label("BottomBar/Lines/Value/Text"), "19");
-    EXPECT_EQ(game.totalMoneyBet, 19 * 200);
+    EXPECT_EQ(game.session().Stake().Total(), 19 * 200);
 }
 
 TEST_F(SlotMachineTest, MaxBetOnTheOceanMachineChargesTheHighestStakeAndSpinsAtOnce) {
@@ -111,7 +113,7 @@ TEST_F(SlotMachineTest, MaxBetOnTheOceanMachineChargesTheHighestStakeAndSpinsAtO
 
 TEST_F(SlotMachineTest, FreeSpinsAreCountedDownWithoutChargeAndThePanelLeavesAtZero) {
     ISlotGame& game = openFruit(kLosingGrid, 1000);
-    game.freeSpins.Award(freeSpinsWon(3));
+    game.session().FreeSpins().Award(freeSpinsWon(3), game.session().Stake().Bet());
     View* panel = find("Game_Slot_Fruit/FreeSpin/Panel");
     ASSERT_NE(panel, nullptr);
     for (int left : {2, 1, 0}) {
@@ -141,7 +143,7 @@ TEST_F(SlotMachineTest, AutoPlayStopsWithTheMessageWhenCoinsRunOutAndKeepsTheTog
     ISlotGame& game = openFruit(kLosingGrid, 40);
     ASSERT_TRUE(game.toggleAuto);
     game.toggleAuto->setIsOn(true);
-    EXPECT_TRUE(game.isAuto);
+    EXPECT_TRUE(game.isAutoPlaying());
     EXPECT_EQ(coins(), 20);
     advance(8);
     EXPECT_EQ(coins(), 0);
@@ -171,7 +173,7 @@ TEST_F(SlotMachineTest, TheWinDisplayFollowsTheSizeOfTheWin) {
         SlotDataResult result;
         result.winType = c.type;
         result.moneyWin = c.win;
-        EXPECT_EQ(ISlotGame::WinDialogName(result, 20), c.dialog) << c.win;
+        EXPECT_EQ(SlotWinShow::WinDialogName(result, 20), c.dialog) << c.win;
     }
 }
 
@@ -201,7 +203,7 @@ TEST_F(SlotMachineTest, AStakeTheRulesCannotPlayIsGivenBack) {
     for (bool freeSpin : {false, true}) {
         ISlotGame& game = openFruit(kLosingGrid, 1000, 4);
         if (freeSpin)
-            game.freeSpins.Award(freeSpinsWon(2));
+            game.session().FreeSpins().Award(freeSpinsWon(2), game.session().Stake().Bet());
         log.clear();
         game.OnClickSpin();
         EXPECT_FALSE(game.isSpin);

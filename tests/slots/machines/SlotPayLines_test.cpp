@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/SceneManager.h"
-#include "slots/SlotLineShape.h"
-#include "slots/SlotPayLines.h"
+#include "slots/machines/SlotLineShape.h"
+#include "slots/machines/SlotPayLines.h"
 #include "slots/machines/SlotSceneFixture.h"
 
 namespace {

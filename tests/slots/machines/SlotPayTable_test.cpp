@@ -5,8 +5,8 @@
 
 #include "shell/frame/FrameGameHost.h"
 #include "shell/frame/GameManager.h"
-#include "slots/ISlotGame.h"
-#include "slots/SlotPayTableDialog.h"
+#include "slots/machines/ISlotGame.h"
+#include "slots/machines/SlotPayTableDialog.h"
 #include "slots/machines/SlotSceneFixture.h"
 #include "slots/rules/SlotParSheet.h"
 
@@ -30,7 +30,7 @@ TEST_F(SlotPayTableTest, TheFirstPageShowsWhatEverySymbolOfTheMachinePays) {
     EXPECT_EQ(payTable->grid->childCount(), 12u);
     View* seven = payTable->grid->find("Symbol5/Pays");
     ASSERT_NE(seven, nullptr);
-    const auto& rewards = game.rule.rewards().rewards;
+    const auto& rewards = game.session().Rule().rewards().rewards;
     auto sevenPays = std::find_if(rewards.begin(), rewards.end(),
                                   [](const SymbolRewardInfo& reward) { return reward.id == 5; });
     ASSERT_NE(sevenPays, rewards.end());
@@ -52,8 +52,8 @@ TEST_F(SlotPayTableTest, TheSecondPageShowsTheMachinesOwnExactFiguresOnceWorkedO
     ASSERT_NE(payTable, nullptr);
     payTable->OnClickNextPage();
     step(3);
-    std::string expected =
-        SlotPayTableDialog::DescribeFigures(payTable->host(), SlotParSheet::Compute(game.rule));
+    std::string expected = SlotPayTableDialog::DescribeFigures(
+        payTable->host(), SlotParSheet::Compute(game.session().Rule()));
     EXPECT_EQ(payTable->txtFigures->text(), expected);
     // Twenty lines of three cherries at 5 times the stake per line: five stakes back.
     EXPECT_NE(expected.find("about 500.0 come back"), std::string::npos) << expected;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/SceneManager.h"
-#include "slots/ISlotReel.h"
-#include "slots/Mini777Symbol.h"
+#include "slots/machines/ISlotReel.h"
+#include "slots/machines/Mini777Symbol.h"
 #include "slots/machines/SlotSceneFixture.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include "shell/profile/ProfileComponents.h"
 #include "shell/startup/LanguageManager.h"
 #include "shell/startup/StartupComponents.h"
-#include "slots/ISlotGame.h"
-#include "slots/SlotComponents.h"
+#include "slots/machines/ISlotGame.h"
+#include "slots/machines/SlotComponents.h"
 #include "support/SceneHarness.h"
 #include "support/TempFolder.h"
 

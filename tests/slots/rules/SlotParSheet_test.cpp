@@ -9,6 +9,7 @@
 #include "slots/rules/SlotMachineFixture.h"
 #include "slots/rules/SlotParSheet.h"
 #include "slots/rules/SlotSimulation.h"
+#include "slots/rules/SlotStake.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ BruteForce playEveryStop(SlotRule& rule) {
         const int scatters = SlotRule::CountScatters(result->symbols);
         brute.combinations += 1;
         brute.lineReturn += lineWin / totalBet;
-        brute.freeSpins += account.Award(*result);
+        brute.freeSpins += account.Award(*result, SlotBet{BET, LINES});
         brute.hits += result->winType != WinType::NONE ? 1 : 0;
         brute.triggers += scatters >= 3 ? 1 : 0;
         brute.jackpotSpins += jackpot ? 1 : 0;
@@ -91,7 +92,7 @@ TEST(SlotParSheetTest, AgreesWithALongPlayOfPaidSpinsAndTheirFreeSpins) {
     const SlotParFigures figures = SlotParSheet::Compute(rule, LINES);
     TwisterRandom random(7);
     rule.SetRandom(random);
-    SlotSimulation simulation(rule, BET, LINES);
+    SlotSimulation simulation(rule, SlotStake({BET}, static_cast<int>(LINES.size())));
     const double totalBet = BET * static_cast<double>(LINES.size());
     constexpr int spins = 200000;
     double sum = 0;

@@ -1,9 +1,0 @@
-#include "slots/SlotFruitSymbol.h"
-
-#include "slots/SlotFruitManager.h"
-
-void SlotFruitSymbol::OnParseData(int value) {
-    ISlotSymbol::OnParseData(value);
-    SlotFruitManager* manager = SlotFruitManager::Instance();
-    ShowSprite(manager ? manager->GetSymbolById(value) : nullptr);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "slots/ISlotSymbol.h"
-
-// A symbol of the fruit machine, drawn with its picture.
-class SlotFruitSymbol : public ISlotSymbol {
-  public:
-    void OnParseData(int id) override;
-};

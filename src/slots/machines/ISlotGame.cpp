@@ -1,0 +1,272 @@
+#include "slots/machines/ISlotGame.h"
+
+#include <string>
+#include <utility>
+
+#include "economy/MissionManager.h"
+#include "platform/core/Binder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/services/Log.h"
+#include "platform/services/Random.h"
+#include "platform/ui/Button.h"
+#include "shell/frame/GameManager.h"
+#include "shell/frame/GameUtils.h"
+#include "shell/frame/SoundManager.h"
+#include "slots/machines/SlotConfigLoader.h"
+#include "slots/machines/SlotText.h"
+#include "table/SceneContanst.h"
+
+namespace {
+void reportMission(int id, int amount) {
+    if (MissionManager* missions = MissionManager::Instance())
+        missions->OnMission(id, amount);
+}
+}  // namespace
+
+ISlotGame::ISlotGame()
+    : jackpotPool_(jackpot),
+      reelSet(reels),
+      lineBoard(lineWins, payLines),
+      stakeControls({txtLine, txtBet, txtTotalBet}, lineBoard),
+      winShow(PATH_CONFIGS, reelSet, lineBoard),
+      autoPlay(toggleAuto) {
+    session_.emplace(SlotRule(), SlotStake(), wallet_, &jackpotPool_);
+}
+
+void ISlotGame::bind(Binder& binder) {
+    binder.components("reels", reels);
+    binder.component("slotFreeSpin", slotFreeSpin);
+    binder.components("lineWins", lineWins);
+    binder.component("payLines", payLines);
+    binder.component("txtLine", txtLine);
+    binder.component("txtBet", txtBet);
+    binder.component("txtTotalBet", txtTotalBet);
+    binder.component("txtMoneyWin", txtMoneyWin);
+    binder.views("buttons", buttons);
+    binder.component("toggleAuto", toggleAuto);
+    binder.component("jackpot", jackpot);
+    binder.handler("OnClickAddBet", [this](const std::string&) { OnClickAddBet(); });
+    binder.handler("OnClickSubBet", [this](const std::string&) { OnClickSubBet(); });
+    binder.handler("OnClickAddLine", [this](const std::string&) { OnClickAddLine(); });
+    binder.handler("OnClickSubLine", [this](const std::string&) { OnClickSubLine(); });
+    binder.handler("OnClickMaxBet", [this](const std::string&) { OnClickMaxBet(); });
+    binder.handler("OnClickAuto", [this](const std::string&) { OnClickAuto(autoPlay.Toggled()); });
+    binder.handler("OnClickPayTable", [this](const std::string&) { OnClickPayTable(); });
+    binder.handler("OnClickBackHome", [this](const std::string&) { OnClickBackHome(); });
+    binder.handler("OnClickSpin", [this](const std::string&) { OnClickSpin(); });
+}
+
+void ISlotGame::SetMachine(const SlotMachineInfo& machine, float position, float timeSpin) {
+    machine_ = machine;
+    PATH_CONFIGS = machine.PATH_CONFIGS;
+    travel_ = {machine.MAX_REEL, position, timeSpin};
+}
+
+void ISlotGame::OnInit() {
+    session_.emplace(SlotRule(Engine::current().random()),
+                     SlotStake(machine_.BET_LIST, machine_.MAX_LINE), wallet_, &jackpotPool_);
+    if (slotFreeSpin)
+        slotFreeSpin->OnClear();
+    configLoaded = false;
+    jackpotPool_.Display();
+    spinsPlayed = 0;
+    isSpin = false;
+    autoPlay.Reset();
+    loading = true;
+    startSequence(SlotConfigLoader::Load(PATH_CONFIGS, session_->Rule(), machine_.MAX_REEL,
+                                         machine_.MAX_LINE,
+                                         [this](bool loaded) { OnConfigLoaded(loaded); }));
+    stakeControls.Show(session_->Stake());
+    if (txtMoneyWin)
+        txtMoneyWin->setText("0");
+    OnInteractiveButton(true);
+}
+
+void ISlotGame::OnConfigLoaded(bool loaded) {
+    loading = false;
+    if (!loaded)
+        return;
+    configLoaded = true;
+    OnDoneLoadConfig();
+}
+
+void ISlotGame::OnDoneLoadConfig() {
+    lineBoard.DrawIfMissing(session_->Rule().lines());
+    reelSet.ShowResting(session_->Rule().reels());
+}
+
+void ISlotGame::PlaySound(const char* cue) {
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->OnPlaySound(cue);
+}
+
+void ISlotGame::OnClickAddBet() {
+    stakeControls.StepBet(session_->Stake(), 1);
+    PlaySound("BT");
+}
+
+void ISlotGame::OnClickSubBet() {
+    stakeControls.StepBet(session_->Stake(), -1);
+    PlaySound("BT");
+}
+
+void ISlotGame::OnClickMaxBet() {
+    stakeControls.SelectMaxBet(session_->Stake());
+    OnClickSpin();
+    PlaySound("BT");
+}
+
+void ISlotGame::OnClickAddLine() {
+    stakeControls.StepLines(session_->Stake(), 1);
+    PlaySound("BT");
+}
+
+void ISlotGame::OnClickSubLine() {
+    stakeControls.StepLines(session_->Stake(), -1);
+    PlaySound("BT");
+}
+
+void ISlotGame::OnInteractiveButton(bool interactive) {
+    for (const auto& control : buttons) {
+        if (!control)
+            continue;
+        if (auto* button = control->getComponent<Button>())
+            button->setInteractable(interactive);
+        if (auto* toggle = control->getComponent<Toggle>())
+            toggle->setInteractable(interactive);
+    }
+}
+
+bool ISlotGame::OnCheckMoneyToStart() {
+    return session_->CanAffordSpin();
+}
+
+void ISlotGame::OnClickSpin() {
+    // The controls are locked meanwhile; this keeps other callers out too.
+    if (isSpin || loading)
+        return;
+    reelSet.Clear();
+    lineBoard.HideAll();
+    // A spin started before the win show got to them still gets the free spins and the
+    // jackpot reset the last spin decided.
+    ApplyWinEffects();
+    stopAllSequences();
+    if (!session_->CanAffordSpin()) {
+        ShowNoMoney();
+        return;
+    }
+    switch (configLoaded ? session_->StartSpin() : SlotSession::SpinStart::NoResult) {
+        case SlotSession::SpinStart::NoMoney:
+            ShowNoMoney();
+            return;
+        case SlotSession::SpinStart::NoResult:
+            Log::error("ISlotGame: the rules gave no result; nothing is taken");
+            return;
+        case SlotSession::SpinStart::Started:
+            break;
+    }
+    if (session_->SpinWasFree() && slotFreeSpin)
+        slotFreeSpin->OnSpin(session_->FreeSpins().Remaining());
+    OnSpin(session_->Result()->symbols);
+}
+
+void ISlotGame::ShowNoMoney() {
+    GameManager::Instance()->ShowMessageBox(SlotText::Get(kNoMoneyTitle),
+                                            SlotText::Get(kNoMoneyText), MESSAGETYPE::OK);
+    Log::debug("BAN KHONG DU TIEN DE THUC HIEN LUOT QUAY");
+}
+
+void ISlotGame::OnSpin(const SlotGrid& datas) {
+    PlaySound("REEL_SPIN");
+    Ref<ISlotGame> self(this);
+    reelSet.Spin(datas, travel_, [self] {
+        if (self)
+            self->OnFinishSpin();
+    });
+    isSpin = true;
+    OnInteractiveButton(false);
+    if (txtMoneyWin)
+        txtMoneyWin->setText("0");
+}
+
+void ISlotGame::OnFinishSpin() {
+    isSpin = false;
+    ++spinsPlayed;
+    const SlotDataResult* result = session_->Result();
+    Log::debug("SPIN {} WIN {}", spinsPlayed, result ? result->moneyWin : 0);
+    if (!autoPlay.IsOn())
+        OnInteractiveButton(true);
+    PlaySound("REEL_STOP");
+    if (result)
+        OnWin();
+    reportMission(kMissionSpin, 1);
+}
+
+void ISlotGame::OnWin() {
+    const std::int64_t win = session_->FinishSpin();
+    if (txtMoneyWin)
+        txtMoneyWin->setText(GameUtils::FormatMoneyDot(win, "."));
+    startSequence(OnWaitingOnWin());
+}
+
+void ISlotGame::ApplyWinEffects() {
+    const SlotSession::WinEffects applied = session_->ApplyWinEffects();
+    if (applied.jackpotReset) {
+        reportMission(kMissionJackpot, 1);
+    } else if (applied.freeSpinsWon > 0) {
+        if (slotFreeSpin)
+            slotFreeSpin->OnFreeSpin(session_->FreeSpins().Remaining());
+        reportMission(kMissionFreeSpin, applied.freeSpinsWon);
+    }
+}
+
+Sequence ISlotGame::OnWaitingOnWin() {
+    // The result is copied: a new spin started from here replaces the session's.
+    co_await winShow.Play(*session_->Result(), session_->SpinTotalStake(),
+                          [this] { ApplyWinEffects(); });
+    co_await autoPlay.Continue([this] { OnClickSpin(); });
+}
+
+void ISlotGame::OnClickAuto(bool isOn) {
+    autoPlay.Set(isOn);
+    if (!isSpin) {
+        if (isOn)
+            OnClickSpin();
+        else
+            OnInteractiveButton(true);
+    }
+    PlaySound("BT");
+}
+
+void ISlotGame::OnClickPayTable() {
+    GameManager::Instance()->OnShowDialog<BaseDialog>(PATH_CONFIGS + "PayTable");
+    PlaySound("BT");
+}
+
+void ISlotGame::OnClickBackHome() {
+    Ref<ISlotGame> self(this);
+    GameManager::Instance()->ShowMessageBox(SlotText::Get(kLeaveTitle), SlotText::Get(kLeaveText),
+                                            MESSAGETYPE::YES_NO, [self] {
+                                                if (self)
+                                                    self->OnLeaveTable();
+                                            });
+    PlaySound("BT");
+}
+
+void ISlotGame::OnLeaveTable() {
+    GameManager::Instance()->OnLoadScene(SceneContanst::HOME);
+}
+
+void ISlotGame::update(float) {
+    if (Engine::current().input().wasPressed(Key::Back))
+        OnClickBackHome();
+}
+
+void ISlotGame::OnClear() {
+    // What a spin left unfinished decided is paid now, and a jackpot it won starts again;
+    // free spins are not kept.
+    session_->Leave();
+    isSpin = false;
+    IGame::OnClear();
+}
