@@ -1,6 +1,7 @@
 #include "platform/services/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,7 +33,12 @@ bool AtomicFile::write(const std::filesystem::path& file, std::string_view text)
         Log::error("{} cannot be written: {}", file.string(), std::strerror(errno));
         return false;
     }
-    const bool written = writeAll(descriptor, text) && ::fsync(descriptor) == 0;
+    // mkstemp makes the file private; the replacement keeps the old file's mode, and a
+    // new file gets the usual one.
+    struct stat existing {};
+    const mode_t mode = ::stat(file.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
+    const bool written =
+        ::fchmod(descriptor, mode) == 0 && writeAll(descriptor, text) && ::fsync(descriptor) == 0;
     const int error = errno;
     const bool closed = ::close(descriptor) == 0;
     if (!written || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {

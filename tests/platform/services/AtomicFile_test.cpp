@@ -23,8 +23,14 @@ TEST(AtomicFile, ReplacesTheFileWholeOrLeavesTheOldOne) {
     TempFolder folder;
     const fs::path file = folder.path() / "settings.json";
     ASSERT_TRUE(AtomicFile::write(file, "first"));
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_TRUE(AtomicFile::write(file, "second, longer"));
     EXPECT_EQ(readBytes(file), "second, longer");
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 
     LogCapture log;
     {
