@@ -93,6 +93,8 @@ KeyValueStore::~KeyValueStore() {
 
 bool KeyValueStore::open(const std::filesystem::path& folder) {
     close();
+    folder_ = folder;
+    savesFailing_ = true;
     if (!DataFolder::create(folder)) {
         return false;
     }
@@ -109,11 +111,14 @@ bool KeyValueStore::open(const std::filesystem::path& folder) {
         return false;
     }
     path_ = file;
+    savesFailing_ = false;
     return true;
 }
 
 bool KeyValueStore::openInMemory() {
     close();
+    folder_.clear();
+    savesFailing_ = false;
     if (sqlite3_open(":memory:", &db_) != SQLITE_OK || prepareSchema() != OpenResult::Opened) {
         reportError("open an in-memory store");
         close();
@@ -267,9 +272,13 @@ bool KeyValueStore::write(std::string_view key, Value value) {
     insert.bind(1, key).bind(2, value).step();
     if (!insert.ok()) {
         reportError("write", key);
-        return false;
     }
-    return true;
+    return noteWrite(insert.ok());
+}
+
+bool KeyValueStore::noteWrite(bool succeeded) {
+    savesFailing_ = !succeeded;
+    return succeeded;
 }
 
 bool KeyValueStore::has(std::string_view key) const {
@@ -322,9 +331,8 @@ bool KeyValueStore::remove(std::string_view key) {
     erase.bind(1, key).step();
     if (!erase.ok()) {
         reportError("delete", key);
-        return false;
     }
-    return true;
+    return noteWrite(erase.ok());
 }
 
 bool KeyValueStore::flush() {
@@ -348,6 +356,7 @@ bool KeyValueStore::writable() {
     if (isOpen()) {
         return true;
     }
+    savesFailing_ = !folder_.empty();
     // Said once, not on every write of a game that keeps saving.
     if (!reportedClosed_) {
         Log::error("Key-value store: not open; changes are not saved");

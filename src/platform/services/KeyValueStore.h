@@ -51,6 +51,13 @@ class KeyValueStore {
     // Writes are durable already; this also folds the write-ahead log into store.db.
     bool flush();
 
+    // Whether saves are being lost: the store could not be opened on its folder (a
+    // read-only, full or locked folder), or the last write failed. A write that
+    // succeeds again clears it.
+    bool savesFailing() const { return savesFailing_; }
+    // The folder the store was asked to open, even when it could not.
+    const std::filesystem::path& folder() const { return folder_; }
+
   private:
     enum class OpenResult { Opened, NotADatabase, Failed };
     enum class CheckResult { Sound, Damaged, Failed };
@@ -66,10 +73,13 @@ class KeyValueStore {
     template <typename Value>
     bool write(std::string_view key, Value value);
     bool writable();
+    bool noteWrite(bool succeeded);
     void reportError(std::string_view action) const;
     void reportError(std::string_view action, std::string_view key) const;
 
     sqlite3* db_ = nullptr;
     std::filesystem::path path_;
+    std::filesystem::path folder_;
     bool reportedClosed_ = false;
+    bool savesFailing_ = false;
 };

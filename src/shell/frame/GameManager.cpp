@@ -8,7 +8,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
+#include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
+#include "shell/startup/LanguageManager.h"
 
 void GameManager::bind(Binder& binder) {
     binder.value("isLog", isLog);
@@ -24,6 +26,21 @@ void GameManager::awake() {
             manager->OnShowLoading(isShow);
     });
     Tavrin::MobileNotiBasic::ScheduleMyNoti();
+    if (Engine::hasCurrent())
+        savesFailing_ = Engine::current().store().savesFailing();
+}
+
+void GameManager::update(float) {
+    watchSaves();
+}
+
+void GameManager::watchSaves() {
+    if (!Engine::hasCurrent())
+        return;
+    const bool failing = Engine::current().store().savesFailing();
+    if (failing && !savesFailing_)
+        ShowNotification(LanguageManager::Text(kSavesFailingTitleId));
+    savesFailing_ = failing;
 }
 
 void GameManager::keepAcrossScenes() {

@@ -30,6 +30,8 @@ class GameManager : public MonoSingleton<GameManager> {
     static constexpr const char* kMessageBoxPath = "GUI/MessageBox";
     static constexpr const char* kNotificationPath = "GUI/Notification";
     static constexpr const char* kLoadingPath = "GUI/Loading";
+    // "Progress cannot be saved".
+    static constexpr int kSavesFailingTitleId = 1390;
 
     // Opens the dialog template at path (or reopens the instance cached for it in this
     // scene) and hands data to its OnShow. Null when the template cannot be built or
@@ -64,6 +66,7 @@ class GameManager : public MonoSingleton<GameManager> {
     std::string message;
     bool isLog = false;
     Ref<Loading> loading;
+    bool savesFailing_ = false;
 
   protected:
     // Its own creation step: kept across scenes, the advertising's loading hook
@@ -72,6 +75,7 @@ class GameManager : public MonoSingleton<GameManager> {
     // off while its window is open.)
     void awake() override;
     void bind(Binder& binder) override;
+    void update(float dt) override;
 
   private:
     // The current scene's popup view (the scene root when there is no scene).
@@ -85,6 +89,8 @@ class GameManager : public MonoSingleton<GameManager> {
     // The cached dialog for path when it is still alive.
     BaseDialog* cachedDialog(const std::string& path);
     void keepAcrossScenes();
+    // A toast when saves start failing in the middle of play (the lobby says more).
+    void watchSaves();
     Sequence LoadSceneAfterDelay(std::string sceneName);
 };
 

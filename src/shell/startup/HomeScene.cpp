@@ -6,6 +6,7 @@
 #include "account/UserProfile.h"
 #include "account/UserStatisticsConfigs.h"
 #include "backend/AdsManager.h"
+#include "host/Texts.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -61,7 +62,7 @@ void HomeScene::OnParseData() {
 // and then the rating dialog.
 void HomeScene::greetPlayer() {
     UserData* data = UserData::Instance();
-    if (!data)
+    if (!data || tellSavesFailing())
         return;
     if (!data->DailyReward.IsReward) {
         GameManager::Instance()->OnShowDialog<BaseDialog>(kDailyRewardPath,
@@ -82,6 +83,20 @@ void HomeScene::greetPlayer() {
         return;
     if (engine.random().range(0, kRateChances) == kRateDraw)
         GameManager::Instance()->OnShowDialog<RateDialog>(RateDialog::kPath);
+}
+
+bool HomeScene::tellSavesFailing() {
+    const KeyValueStore& store = Engine::current().store();
+    if (!store.savesFailing())
+        return false;
+    if (!toldSavesFailing_) {
+        toldSavesFailing_ = true;
+        GameManager::Instance()->ShowMessageBox(
+            LanguageManager::Text(GameManager::kSavesFailingTitleId),
+            Texts::Fill(LanguageManager::Text(kSavesFailingTextId), store.folder().string()),
+            MESSAGETYPE::OK, {});
+    }
+    return true;
 }
 
 void HomeScene::ShowFreeReward(std::int64_t defaultBuyin) {

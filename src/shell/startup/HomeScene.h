@@ -81,10 +81,18 @@ class HomeScene : public BaseScene {
   protected:
     void update(float dt) override;
 
+    // The box that says the saves cannot be made, and where (its title is the frame's
+    // GameManager::kSavesFailingTitleId).
+    static constexpr int kSavesFailingTextId = 1391;
+
   private:
     void greetPlayer();
+    // Tells the player, once a start, that nothing is being saved; true while that
+    // holds (no reward is then offered: it could not be kept).
+    bool tellSavesFailing();
     void offerInterstitial();
     void askToQuit();
 
     static inline Economy economy_;
+    static inline bool toldSavesFailing_ = false;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/services/LogCapture.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -332,6 +333,33 @@ TEST(KeyValueStore, StoreThatCannotBeOpenedIsLeftAloneAndCallsFailQuietly) {
     EXPECT_FALSE(store.flush());
     // A game saving every second must not flood the log.
     EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST(KeyValueStore, SavesFailingWhileTheStoreCannotBeOpenedOrWritten) {
+    TempFolder folder;
+    {
+        // store.db is a folder: nothing can be saved, and the store says where.
+        fs::create_directories(folder.path() / "blocked" / KeyValueStore::kFileName / "inside");
+        KeyValueStore store;
+        EXPECT_FALSE(store.open(folder.path() / "blocked"));
+        EXPECT_TRUE(store.savesFailing());
+        EXPECT_EQ(store.folder(), folder.path() / "blocked");
+        EXPECT_FALSE(store.setInt("coins", 5));
+        EXPECT_TRUE(store.savesFailing());
+    }
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(folder.path()));
+    EXPECT_FALSE(store.savesFailing());
+    {
+        // A disk that fills up: the write fails and says so; the next one that fits
+        // clears it.
+        FullDisk full(static_cast<rlim_t>(fs::file_size(folder.path() / KeyValueStore::kFileName)));
+        EXPECT_FALSE(store.setString("big", std::string(1 << 20, 'x')));
+        EXPECT_TRUE(store.savesFailing());
+    }
+    EXPECT_TRUE(store.setInt("coins", 5));
+    EXPECT_FALSE(store.savesFailing());
+    EXPECT_EQ(store.getInt("coins"), 5);
 }
 
 TEST(KeyValueStore, FolderThatCannotBeCreatedFailsToOpen) {
