@@ -11,6 +11,7 @@
 #include "Commands.h"
 #include "GameSetup.h"
 #include "MonkeyMoneyWatch.h"
+#include "ResourceCheck.h"
 #include "account/AccountManager.h"
 #include "account/UserProfile.h"
 #include "platform/core/Engine.h"
@@ -318,10 +319,13 @@ int checkResources(const AppOptions& options) {
     const std::string resources = resourceDir();
     EngineConfig config;
     config.resourceDir = resources;
+    // Pictures are decoded as the game decodes them; without SDL only their headers are read.
+    std::string error;
+    config.graphics = SdlGraphicsDevice::createOffscreen(resources, error);
     Engine engine(std::move(config));
     PhoneServicesGuard services;
     prepareGame(engine, options);
-    auto problems = TemplateLoader(engine.resources()).validateAll();
+    auto problems = ResourceCheck(engine).run();
     for (const auto& problem : problems)
         std::cerr << "casino: " << problem << std::endl;
     if (!problems.empty()) {
@@ -330,7 +334,8 @@ int checkResources(const AppOptions& options) {
                   << std::endl;
         return 1;
     }
-    std::cout << "casino: every scene and template in " << resources << " builds and binds"
+    std::cout << "casino: every scene and template in " << resources
+              << " builds and binds, and everything the game opens is there and usable"
               << std::endl;
     return 0;
 }
