@@ -18,7 +18,7 @@ void DailyRewardItem::OnParseData(int dayNumber, std::int64_t amount, bool isDai
     if (panelReward)
         panelReward->setActive(isReward);
     if (txtDay)
-        txtDay->setText("Day " + std::to_string(day));
+        txtDay->setText(texts().fill(kDayId, std::to_string(day)));
     if (txtMoney)
         txtMoney->setText(host().money(money));
 }

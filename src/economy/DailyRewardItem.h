@@ -15,6 +15,8 @@
 // Handler offered: "OnClickReward" (does nothing: the dialog's button collects).
 class DailyRewardItem : public Behaviour, public GameHostClient {
   public:
+    // "Day {0}"
+    static constexpr int kDayId = 1210;
     static constexpr float kSwingDegrees = 180.0f;
     static constexpr float kSwingSeconds = 2.0f;
 
