@@ -6,11 +6,6 @@ namespace {
 
 using Compare = BaccaratLogic::BaccaratCompareType;
 
-std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<std::int64_t>::max() : sum;
-}
-
 }  // namespace
 
 BaccaratPayTable::Payout BaccaratPayTable::payout(BaccaratBetType type) {
@@ -75,7 +70,9 @@ BaccaratPayTable::Settlement BaccaratPayTable::settle(const Stakes& stakes,
     for (BaccaratBetType type : kBaccaratBetTypes) {
         const auto index = static_cast<size_t>(type);
         settlement.returned[index] = returned(type, stakes[index], round);
-        settlement.total = saturatingAdd(settlement.total, settlement.returned[index]);
+        settlement.total = MoneyArithmetic::add(settlement.total, settlement.returned[index]);
+        if (stakes[index] > 0)
+            settlement.staked = MoneyArithmetic::add(settlement.staked, stakes[index]);
     }
     return settlement;
 }

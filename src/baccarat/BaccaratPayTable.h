@@ -5,6 +5,7 @@
 
 #include "baccarat/BaccaratBetType.h"
 #include "baccarat/BaccaratRound.h"
+#include "base/MoneyArithmetic.h"
 
 // What each bet of this table pays, and the settlement of a game's bets.
 //
@@ -23,6 +24,9 @@ class BaccaratPayTable {
     struct Settlement {
         Stakes returned{};  // coins handed back per bet, stake included
         std::int64_t total = 0;
+        std::int64_t staked = 0;
+        // What the game made or cost the player: 0 when every coin staked came back.
+        std::int64_t net() const { return MoneyArithmetic::subtract(total, staked); }
     };
 
     // The winnings per coin staked on a winning bet of this type.

@@ -9,9 +9,6 @@
 #include "platform/core/Binder.h"
 #include "platform/services/Log.h"
 #include "shell/frame/GameData.h"
-#include "shell/frame/GameManager.h"
-#include "shell/frame/GameUtils.h"
-#include "shell/frame/SoundManager.h"
 
 void DailyRewardDialog::bind(Binder& binder) {
     BaseDialog::bind(binder);
@@ -33,7 +30,7 @@ void DailyRewardDialog::OnShow(std::any value) {
     dayConfigs = GameData::LoadDatas<DailyRewardModel>(kConfigs);
     fillDays(DailyRewardCycle(dayStreak, dayConfigs));
     if (txtTotalMoney)
-        txtTotalMoney->setText(GameUtils::FormatMoneyDot(totalMoney, "."));
+        txtTotalMoney->setText(host().money(totalMoney));
 }
 
 void DailyRewardDialog::fillDays(const DailyRewardCycle& cycle) {
@@ -57,8 +54,7 @@ void DailyRewardDialog::OnClickReward() {
         if (UserData* data = account->GetUserData())
             data->GetDailyReward();
     }
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->OnPlaySound("COIN");
+    host().playSound("COIN");
     if (UserProfile* profile = UserProfile::Instance())
         profile->addMoney(totalMoney);
     if (AccountManager* account = AccountManager::Instance())

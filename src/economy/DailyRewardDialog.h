@@ -8,6 +8,7 @@
 #include "economy/DailyRewardCycle.h"
 #include "economy/DailyRewardItem.h"
 #include "economy/DailyRewardModel.h"
+#include "host/GameHostClient.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
 #include "shell/frame/BaseDialog.h"
@@ -22,7 +23,7 @@
 // File fields: "panelDaily", "item" (a cell template path, unused while the cells are
 // in the file), "txtTotalMoney", "days" (the cells, in day order).
 // Handler offered: "OnClickReward".
-class DailyRewardDialog : public BaseDialog {
+class DailyRewardDialog : public BaseDialog, public GameHostClient {
   public:
     static constexpr const char* kPath = "GUI/Dialogs/DailyReward/DailyReward";
     static constexpr const char* kConfigs = "Configs/DailyReward/DailyConfigs";

@@ -2,7 +2,6 @@
 
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
-#include "shell/frame/GameUtils.h"
 
 void DailyRewardItem::bind(Binder& binder) {
     binder.view("panelDaily", panelDaily);
@@ -19,9 +18,9 @@ void DailyRewardItem::OnParseData(int dayNumber, std::int64_t amount, bool isDai
     if (panelReward)
         panelReward->setActive(isReward);
     if (txtDay)
-        txtDay->setText("Day " + std::to_string(day));
+        txtDay->setText(texts().fill(kDayId, std::to_string(day)));
     if (txtMoney)
-        txtMoney->setText(GameUtils::FormatMoneyDot(money, "."));
+        txtMoney->setText(host().money(money));
 }
 
 void DailyRewardItem::showHighlight(bool isDaily) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "host/GameHostClient.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
@@ -12,8 +13,10 @@
 // File fields: "panelDaily" (today's highlight, which swings while shown),
 // "panelReward" (the mark of a collected day), "txtMoney", "txtDay".
 // Handler offered: "OnClickReward" (does nothing: the dialog's button collects).
-class DailyRewardItem : public Behaviour {
+class DailyRewardItem : public Behaviour, public GameHostClient {
   public:
+    // "Day {0}"
+    static constexpr int kDayId = 1210;
     static constexpr float kSwingDegrees = 180.0f;
     static constexpr float kSwingSeconds = 2.0f;
 

@@ -60,6 +60,13 @@ TEST(BaccaratPayTable, SettlementAddsEverySpotAndSaturates) {
     const auto huge = BaccaratPayTable::settle(
         stakesOf(Type::GAME_TIE, std::numeric_limits<std::int64_t>::max() / 2), {1, 1});
     EXPECT_EQ(huge.total, std::numeric_limits<std::int64_t>::max());
+    // Stakes past the top of the range cannot wrap the net into a fortune either.
+    Stakes lost{};
+    lost[static_cast<size_t>(Type::BANKER_WIN)] = std::numeric_limits<std::int64_t>::max();
+    lost[static_cast<size_t>(Type::BANKER_PAIR)] = 10;
+    const auto lostAll = BaccaratPayTable::settle(lost, {5, 1});
+    EXPECT_EQ(lostAll.staked, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(lostAll.net(), -std::numeric_limits<std::int64_t>::max());
 }
 
 TEST(BaccaratRound, PairsLookAtTheFirstTwoCardsOnly) {

@@ -73,6 +73,43 @@ TEST(BaccaratCoup, HandsDrawByTheThirdCardRulesAndEverySpotSettles) {
     }
 }
 
+TEST(BaccaratCoup, TheNetIsWhatTheCoupMadeOrCostThePlayer) {
+    struct Case {
+        const char* name;
+        const char* cards;
+        std::int64_t player, banker, tie, playerPair;  // the stakes
+        std::int64_t staked;
+        std::int64_t net;
+    };
+    const char* bankerNine = "6♠ K♥ 2♦ 3♣ 4♠";  // banker 9 beats player 6
+    const char* ninesTie = "9♠ K♥ 9♦ Q♣";
+    const char* bothPairs = "8♠ 8♥ 3♦ 3♣ 5♠";  // player 6 beats banker 1
+    const Case cases[] = {
+        {"a banker win pays 0.95", bankerNine, 0, 500, 0, 0, 500, 475},
+        {"a losing spot costs its stake", bankerNine, 500, 0, 0, 0, 500, -500},
+        // 195 come back of 500: a loss, however much is handed back.
+        {"a winning spot smaller than the losing one", bankerNine, 400, 100, 0, 0, 500, -305},
+        {"a tie hands the player bet back", ninesTie, 100, 0, 0, 0, 100, 0},
+        {"a tie pays the tie and returns both hands", ninesTie, 300, 500, 100, 0, 900, 800},
+        {"a tie still loses the pair bet", ninesTie, 0, 500, 0, 100, 600, -100},
+        {"a pair and the hand both win", bothPairs, 1000, 0, 0, 100, 1100, 2500},
+        {"nothing staked", bothPairs, 0, 0, 0, 0, 0, 0},
+    };
+    BaccaratCardDeck deck;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BaccaratPayTable::Stakes stakes{};
+        stakes[static_cast<size_t>(Type::PLAYER_WIN)] = c.player;
+        stakes[static_cast<size_t>(Type::BANKER_WIN)] = c.banker;
+        stakes[static_cast<size_t>(Type::GAME_TIE)] = c.tie;
+        stakes[static_cast<size_t>(Type::PLAYER_PAIR)] = c.playerPair;
+        const auto settlement = playAsTheTable(deck, c.cards).settle(stakes);
+        EXPECT_EQ(settlement.staked, c.staked);
+        EXPECT_EQ(settlement.net(), c.net);
+        EXPECT_EQ(settlement.total, c.staked + c.net);
+    }
+}
+
 TEST(BaccaratCoup, CardsGoPlayerPlayerBankerBankerThenTheThirdsAndComeBackInReverse) {
     BaccaratCardDeck deck;
     // Player 2 + 3 draws a 4, then banker 5 answers it: six cards.

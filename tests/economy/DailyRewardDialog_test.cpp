@@ -2,6 +2,7 @@
 
 #include "RewardsFixture.h"
 #include "shell/frame/GameManager.h"
+#include "support/RecordingGameHost.h"
 #include "time/MomentManager.h"
 
 namespace {
@@ -65,12 +66,14 @@ INSTANTIATE_TEST_SUITE_P(Streaks, CalendarTest,
 
 TEST_F(DailyRewardDialogTest, PaysOnceHoweverOftenCollectIsPressed) {
     start();
-    open(1);
+    RecordingGameHost host;
+    open(1)->setHost(&host);
     click("Root/Popup/DailyReward/Panel/Collect");
     // The dialog is still scaling out: a second press must not pay again.
     click("Root/Popup/DailyReward/Panel/Collect");
     step(30);
     EXPECT_EQ(money(), kStartMoney + 200);
+    EXPECT_EQ(host.sounds, std::vector<std::string>{"COIN"});
     EXPECT_FALSE(isActive("Root/Popup/DailyReward"));
     // Shown again (the next day), it pays again.
     open(2);

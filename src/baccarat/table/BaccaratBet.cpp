@@ -4,7 +4,6 @@
 #include "baccarat/table/BaccaratTexts.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
-#include "table/TableHost.h"
 
 void BaccaratBet::bind(Binder& binder) {
     int type = static_cast<int>(betType);
@@ -22,7 +21,7 @@ void BaccaratBet::bind(Binder& binder) {
 
 void BaccaratBet::start() {
     if (txtName)
-        txtName->setText(BaccaratTexts::betName(betType));
+        txtName->setText(BaccaratTexts(host()).betName(betType));
     if (txtPays)
         txtPays->setText(BaccaratTexts::payoutText(betType));
 }
@@ -47,7 +46,7 @@ void BaccaratBet::ShowStake(std::int64_t money) {
         }
     }
     if (txtMoney)
-        txtMoney->setText(money > 0 ? TableHost::FormatMoneyDot(money) : "");
+        txtMoney->setText(money > 0 ? host().money(money) : "");
 }
 
 void BaccaratBet::ShowWin(bool isWin) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "baccarat/BaccaratBetType.h"
+#include "host/GameHostClient.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
@@ -16,7 +17,7 @@ class BaccaratGame;
 // "game", "txtName", "txtPays", "txtMoney", "chips" (shown while coins are staked),
 // "highlight" (shown on a winning spot).
 // Handler offered: "OnBet".
-class BaccaratBet : public Behaviour {
+class BaccaratBet : public Behaviour, public GameHostClient {
   public:
     using BetType = BaccaratBetType;
 

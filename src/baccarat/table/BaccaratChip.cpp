@@ -3,8 +3,6 @@
 #include "baccarat/table/BaccaratGame.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
-#include "shell/frame/GameUtils.h"
-#include "table/TableHost.h"
 
 void BaccaratChip::bind(Binder& binder) {
     binder.component("game", game);
@@ -16,11 +14,11 @@ void BaccaratChip::bind(Binder& binder) {
 
 void BaccaratChip::start() {
     if (txtMoney)
-        txtMoney->setText(GameUtils::FormatMoney(money));
+        txtMoney->setText(host().shortMoney(money));
 }
 
 void BaccaratChip::OnSelectChip() {
-    TableHost::OnPlaySound("BT");
+    host().playSound("BT");
     if (game)
         game->OnSelectChip(money);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "host/GameHostClient.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
@@ -13,7 +14,7 @@ class BaccaratGame;
 //
 // File fields: "game", "money", "txtMoney", "selected" (the ring of the chosen chip).
 // Handler offered: "OnSelectChip".
-class BaccaratChip : public Behaviour {
+class BaccaratChip : public Behaviour, public GameHostClient {
   public:
     void bind(Binder& binder) override;
 

@@ -7,9 +7,10 @@
 #include "base/MoneyArithmetic.h"
 #include "cards/BaccaratCardDeck.h"
 #include "platform/core/Binder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/core/Tweens.h"
 #include "shell/startup/LoadingScene.h"
-#include "table/TableHost.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void BaccaratGame::OnBetSpot(BaccaratBetType type) {
         return;
     auto& stake = stakes_[static_cast<size_t>(type)];
     stake = MoneyArithmetic::add(stake, selectedChip_);
-    TableHost::OnPlaySound("BT");
+    host().playSound("BT");
     showStakes();
 }
 
@@ -177,7 +178,8 @@ void BaccaratGame::onNormalEndGame() {
             bet->ShowWin(BaccaratPayTable::outcome(bet->betType, round) ==
                          BaccaratPayTable::Outcome::Won);
     }
-    showResult(round, settlement.total);
+    state = GameState::SETTLED;
+    showResult(round, settlement);
     if (road)
         road->Add(round);
     OnEndGame();
@@ -188,8 +190,27 @@ void BaccaratGame::OnClear() {
     coup_ = BaccaratCoup();
 }
 
+void BaccaratGame::update(float) {
+    if (Engine::current().input().wasPressed(Key::Back))
+        OnClickBackHome();
+}
+
 void BaccaratGame::OnClickBackHome() {
-    AskToLeaveTable();
+    host().playSound("BT");
+    Ref<BaccaratGame> self(this);
+    auto leave = [self] {
+        if (self)
+            self->OnLeaveTable();
+    };
+    if (state != GameState::PLAYING) {
+        host().askToLeave(std::move(leave));
+        return;
+    }
+    // The cards are out: the coup is played without the player, who is not paid for it.
+    host().askYesNo(host().text(GameHost::kLeaveTitleId),
+                    host().text(GameHost::kLeaveQuestionId) + " " +
+                        BaccaratTexts(host()).stakeLostText(totalBet),
+                    std::move(leave));
 }
 
 BaccaratPlayer* BaccaratGame::playerSeat() {
@@ -211,29 +232,26 @@ void BaccaratGame::showStakes() {
             bet->ShowStake(stakes_[static_cast<size_t>(bet->betType)]);
     }
     if (txtTotalBet)
-        txtTotalBet->setText(TableHost::FormatMoneyDot(totalBet));
+        txtTotalBet->setText(host().money(totalBet));
 }
 
-void BaccaratGame::showResult(const BaccaratRound& round, std::int64_t returned) {
+void BaccaratGame::showResult(const BaccaratRound& round,
+                              const BaccaratPayTable::Settlement& settlement) {
     if (!panelResult)
         return;
     panelResult->setActive(true);
     panelResult->setLocalScale({0, 0});
     Tweens::scaleTo(panelResult, 1, 0.25f).ease(Ease::OutBack);
+    const BaccaratTexts texts(host());
     if (txtResult)
-        txtResult->setText(BaccaratTexts::resultText(round.result()) + "  " +
+        txtResult->setText(texts.resultText(round.result()) + "  " +
                            std::to_string(round.playerPoint) + " : " +
                            std::to_string(round.bankerPoint));
-    if (txtResultWin) {
-        std::string won = BaccaratTexts::text(BaccaratTexts::kYouWinId);
-        const auto slot = won.find("{0}");
-        const std::string amount = TableHost::FormatMoneyDot(returned);
-        if (slot != std::string::npos)
-            won.replace(slot, 3, amount);
-        txtResultWin->setText(returned > 0 ? won : "");
-    }
-    if (returned > 0)
-        TableHost::OnPlaySound("COIN");
+    // What the game made or cost, not what came back: 195 back of 500 staked is -305.
+    if (txtResultWin)
+        txtResultWin->setText(texts.netText(settlement.net()));
+    if (settlement.total > 0)
+        host().playSound("COIN");
 }
 
 void BaccaratGame::hideResult() {

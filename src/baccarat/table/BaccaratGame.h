@@ -10,6 +10,7 @@
 #include "baccarat/table/BaccaratChip.h"
 #include "baccarat/table/BaccaratPlayer.h"
 #include "baccarat/table/BaccaratRoad.h"
+#include "host/GameHostClient.h"
 #include "platform/core/Sequence.h"
 #include "platform/ui/Text.h"
 #include "table/ICardGame.h"
@@ -19,13 +20,18 @@
 // hand's turn at a time. The player hand sits in the user's seat, the banker's in seat
 // id 2.
 //
+// The stakes on the spots stay in the wallet until the deal, which takes them and deals
+// the coup's cards at once: leaving before it costs nothing, leaving after it (until the
+// coup is settled) loses the stake, and the leave question says so.
+//
 // File fields (besides a card table's): "panelDealCard", "bets", "chips", "road",
 // "txtTotalBet", "panelResult", "txtResult", "txtResultWin".
 // Handlers offered: "OnClickDealCard", "OnClickClearBet", "OnClickRebet",
 // "OnClickBackHome".
-class BaccaratGame : public ICardGame {
+class BaccaratGame : public ICardGame, public GameHostClient {
   public:
-    enum class GameState : int { NONE = 0, BETTING = 1, PLAYING = 2 };
+    // PLAYING from the deal, which takes the stake, until the settlement pays it back.
+    enum class GameState : int { NONE = 0, BETTING = 1, PLAYING = 2, SETTLED = 3 };
     using Stakes = BaccaratPayTable::Stakes;
 
     static constexpr int BANKER_ID = 2;
@@ -45,6 +51,7 @@ class BaccaratGame : public ICardGame {
     void OnClickDealCard();
     void OnClickClearBet();
     void OnClickRebet();
+    // Asks before going back to the lobby, warning of the stake a coup in play loses.
     void OnClickBackHome();
     void OnSelectChip(std::int64_t money);
     // Puts the chosen chip on a spot, while bets are taken.
@@ -72,10 +79,12 @@ class BaccaratGame : public ICardGame {
 
   protected:
     void start() override;
+    // The back key asks as the Back button does.
+    void update(float dt) override;
 
   private:
     void showStakes();
-    void showResult(const BaccaratRound& round, std::int64_t returned);
+    void showResult(const BaccaratRound& round, const BaccaratPayTable::Settlement& settlement);
     void hideResult();
     Sequence TurnAfter(BaccaratCoup::Hand hand, float timeDelay);
     void playTurn(BaccaratCoup::Hand hand);

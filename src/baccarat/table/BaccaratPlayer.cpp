@@ -4,7 +4,6 @@
 #include "baccarat/table/BaccaratGame.h"
 #include "platform/core/Binder.h"
 #include "table/ICardGame.h"
-#include "table/TableHost.h"
 
 void BaccaratPlayer::bind(Binder& binder) {
     IPlayer::bind(binder);
@@ -74,7 +73,7 @@ void BaccaratPlayer::showNextCard() {
         return;
     if (cards[index])
         cards[index]->OnParseData(listCard[index]->getId());
-    TableHost::OnPlaySound("FLIP_CARD");
+    host().playSound("FLIP_CARD");
     ++indexCard;
 }
 

@@ -7,6 +7,7 @@
 #include "baccarat/table/BaccaratGame.h"
 #include "baccarat/table/BaccaratRoad.h"
 #include "support/PackagedSceneFixture.h"
+#include "support/RecordingGameHost.h"
 #include "support/StackedDeck.h"
 
 namespace {
@@ -102,6 +103,48 @@ TEST_F(BaccaratTableTest, DealIsRefusedWithoutStakeOrCoins) {
     game->OnClickDealCard();
     EXPECT_EQ(game->totalBet, 500);
     EXPECT_EQ(wallet(), 400);
+}
+
+TEST_F(BaccaratTableTest, LeavingLosesOnlyAStakeWhoseCardsAreDealt) {
+    RecordingGameHost host;
+    const std::string plainQuestion = "text 1021 / text 2008";
+    struct Case {
+        const char* name;
+        double secondsAfterDeal;  // negative: leave before the deal
+        bool warned;
+        std::int64_t wallet;
+    };
+    // The player hand wins 7 : 5, so a stake kept in play would come back doubled.
+    const Case cases[] = {
+        {"chips on the spots, not dealt", -1, false, kWallet},
+        {"the cards flying in", 0, true, kWallet - 1000},
+        {"the banker's turn to come", 4.5, true, kWallet - 1000},
+        {"settled", 7.5, false, kWallet + 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startTable();
+        game->setHost(&host);
+        host.questions.clear();
+        bet(Type::PLAYER_WIN, 1000);
+        if (c.secondsAfterDeal >= 0) {
+            stacked = std::make_unique<StackedDeck>(*game->cardDeck, "A♠ 2♥ 2♦ 3♣ 4♠ 10♦");
+            game->setRandom(stacked.get());
+            game->OnClickDealCard();
+            advance(c.secondsAfterDeal);
+        }
+        game->OnClickBackHome();
+        ASSERT_EQ(host.questions.size(), 1u);
+        if (c.warned)
+            EXPECT_EQ(host.questions.back(), plainQuestion + " text 1335");
+        else
+            EXPECT_EQ(host.questions.back(), plainQuestion);
+        host.answerYes();
+        EXPECT_EQ(wallet(), c.wallet);
+        // Nothing settles the coup after the player has gone.
+        advance(10);
+        EXPECT_EQ(wallet(), c.wallet);
+    }
 }
 
 TEST_F(BaccaratTableTest, RebetPutsBackTheLastGamesStakesAndTheRoadKeepsTheGames) {
