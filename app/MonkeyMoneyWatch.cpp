@@ -117,7 +117,7 @@ std::optional<std::string> MonkeyMoneyWatch::checkShutDown(const std::string& da
     const std::optional<UserData> saved = savedRecord(dataDir, why);
     if (!saved)
         return why;
-    savedTotal = saved->Money + saved->TempMoney + saved->UnpaidSpinWin;
+    savedTotal = saved->Money + saved->TempMoney + saved->UnpaidSpinWin + saved->UnpaidWheelPrize;
     if (saved->Money != ledger_.pendingWallet())
         return "the game shut down with " + std::to_string(saved->Money) +
                " coins saved, but the changes it made leave " +

@@ -94,8 +94,8 @@ void AccountManager::LoadData() {
         Log::debug("MONEY: " + std::to_string(record->Money));
     }
     userData_ = std::make_unique<UserData>(std::move(*record));
-    // Chips of a poker table and the win of a slot spin left by killing the game go to
-    // the wallet, in the one save below.
+    // Chips of a poker table, the win of a slot spin and the prize of a wheel spin left by
+    // killing the game go to the wallet, in the one save below.
     if (userData_->TempMoney > 0) {
         userData_->OnAddMoney(userData_->TempMoney);
         userData_->TempMoney = 0;
@@ -103,6 +103,10 @@ void AccountManager::LoadData() {
     if (userData_->UnpaidSpinWin > 0) {
         userData_->OnAddMoney(userData_->UnpaidSpinWin);
         userData_->UnpaidSpinWin = 0;
+    }
+    if (userData_->UnpaidWheelPrize > 0) {
+        userData_->OnAddMoney(userData_->UnpaidWheelPrize);
+        userData_->UnpaidWheelPrize = 0;
     }
     SaveUserData();
 }
@@ -124,6 +128,7 @@ std::optional<UserData> AccountManager::CreateAccountOffline() {
         record.DailyReward.DateLastLogin = now;
         record.DailyReward.DayStreak = 1;
         record.DailyReward.IsReward = false;
+        record.DailyReward.DaysCounted = 0;
         record.UserStatistics = UserStatisticsData();
         record.UserStatistics.WheelLuckyTicket = UserStatisticsConfigs::TICKET_WHEEL;
         record.UserStatistics.MiniGame777 = UserGame777Data(now);

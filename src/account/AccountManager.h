@@ -21,8 +21,8 @@ class AccountManager : public MonoSingleton<AccountManager> {
     // Points the time gates at the engine's clock, so that a set clock moves them.
     void Init() override;
 
-    // Loads the stored record (with its daily check) or creates a new account, returns
-    // chips left on a poker table to the wallet, and saves.
+    // Loads the stored record (with its daily check) or creates a new account, pays the
+    // chips left on a poker table and the owed win and prize into the wallet, and saves.
     void LoadData();
     void SaveUserData();
     // A new account as of now; none when it could not be built.

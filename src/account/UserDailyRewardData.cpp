@@ -7,6 +7,7 @@ nlohmann::ordered_json UserDailyRewardData::toJson() const {
     json["DateLastLogin"] = DateLastLogin;
     json["DayStreak"] = DayStreak;
     json["IsReward"] = IsReward;
+    json["DaysCounted"] = DaysCounted;
     return json;
 }
 
@@ -14,4 +15,5 @@ void UserDailyRewardData::readJson(const JsonFields& fields) {
     fields.read("DateLastLogin", DateLastLogin);
     fields.read("DayStreak", DayStreak);
     fields.read("IsReward", IsReward);
+    fields.read("DaysCounted", DaysCounted);
 }

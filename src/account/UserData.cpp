@@ -26,6 +26,13 @@ void UserData::InitUserData() {
 void UserData::CheckDailyReward() {
     const int days = MomentManager::CheckDailyReward(DailyReward.DateLastLogin);
     Log::debug("DAY: " + std::to_string(days));
+    // An older record left unclaimed had its gap counted by the start that found it.
+    if (DailyReward.DaysCounted < 0)
+        DailyReward.DaysCounted = DailyReward.IsReward ? 0 : days;
+    // Each gap since the claim moves the streak once, however often the game starts in it.
+    if (days <= DailyReward.DaysCounted)
+        return;
+    DailyReward.DaysCounted = days;
     if (days == 1) {
         // A damaged record may hold the largest int; the streak stays there rather
         // than wrapping to a negative day.
@@ -33,10 +40,8 @@ void UserData::CheckDailyReward() {
             DailyReward.DayStreak += 1;
         DailyReward.IsReward = false;
         UserStatistics.WheelLuckyTicket = UserStatisticsConfigs::TICKET_WHEEL;
-    } else if (days >= 2) {
-        ResetDailyReward();
     } else {
-        DailyReward.IsReward = true;
+        ResetDailyReward();
     }
 }
 
@@ -50,6 +55,7 @@ void UserData::ResetDailyReward() {
 void UserData::GetDailyReward() {
     DailyReward.DateLastLogin = MomentManager::nowFileTime();
     DailyReward.IsReward = true;
+    DailyReward.DaysCounted = 0;
 }
 
 void UserData::FinishPokerMatch(bool isWin) {
@@ -96,6 +102,31 @@ bool UserData::WasGranted(const std::string& transaction) const {
            GrantedPurchases.end();
 }
 
+void UserData::MarkGranted(const std::string& transaction) {
+    GrantedPurchases.push_back(transaction);
+    keepNewestGrants();
+}
+
+void UserData::keepNewestGrants() {
+    if (GrantedPurchases.size() <= kGrantsKept)
+        return;
+    const auto oldest = GrantedPurchases.size() - kGrantsKept;
+    GrantedPurchases.erase(GrantedPurchases.begin(),
+                           GrantedPurchases.begin() + static_cast<std::ptrdiff_t>(oldest));
+}
+
+void UserData::ForgetMissionClaims() {
+    if (ClaimedMissionTiers.empty())
+        return;
+    ClaimedMissionTiers.clear();
+    SaveData();
+}
+
+bool UserData::WasMissionTierClaimed(const std::string& tier) const {
+    return std::find(ClaimedMissionTiers.begin(), ClaimedMissionTiers.end(), tier) !=
+           ClaimedMissionTiers.end();
+}
+
 void UserData::SaveData() {
     if (AccountManager* manager = AccountManager::Instance())
         manager->SaveUserData();
@@ -121,12 +152,14 @@ nlohmann::ordered_json UserData::toJson() const {
     json["FreeReward"] = FreeReward.toJson();
     json["UnpaidSpinWin"] = UnpaidSpinWin;
     json["GrantedPurchases"] = GrantedPurchases;
+    json["UnpaidWheelPrize"] = UnpaidWheelPrize;
+    json["ClaimedMissionTiers"] = ClaimedMissionTiers;
     return json;
 }
 
 bool UserData::mendValues() {
     bool changed = false;
-    for (std::int64_t* amount : {&Money, &TempMoney, &UnpaidSpinWin}) {
+    for (std::int64_t* amount : {&Money, &TempMoney, &UnpaidSpinWin, &UnpaidWheelPrize}) {
         if (*amount < 0) {
             *amount = 0;
             changed = true;
@@ -155,6 +188,10 @@ void UserData::readJson(const JsonFields& fields) {
     fields.read("UnpaidSpinWin", UnpaidSpinWin);
     fields.read("Noads", Noads);
     fields.read("GrantedPurchases", GrantedPurchases);
+    // A record saved before the list was bounded holds them all.
+    keepNewestGrants();
+    fields.read("UnpaidWheelPrize", UnpaidWheelPrize);
+    fields.read("ClaimedMissionTiers", ClaimedMissionTiers);
     fields.readObject("DailyReward", DailyReward);
     fields.readObject("UserStatistics", UserStatistics);
     fields.readObject("FreeReward", FreeReward);

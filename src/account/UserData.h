@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,13 +51,19 @@ class UserData {
     void NoAds(int value);
     bool IsNoAds() const { return Noads != 0; }
     bool WasGranted(const std::string& transaction) const;
+    // Notes a granted transaction, forgetting the oldest beyond kGrantsKept; does not save
+    // (the mark rides on the save of the coins).
+    void MarkGranted(const std::string& transaction);
+    bool WasMissionTierClaimed(const std::string& tier) const;
+    // The missions start again: their claims are dropped, saved when there were any.
+    void ForgetMissionClaims();
 
     void SaveData();
 
     nlohmann::ordered_json toJson() const;
     // Puts values no game rule can use back in range, as read from an old or hand-edited
-    // save: a negative wallet, table chips or owed win become 0, a nickname longer than
-    // the name field allows is cut to it. True when anything changed.
+    // save: a negative wallet, table chips or owed win or prize become 0, a nickname
+    // longer than the name field allows is cut to it. True when anything changed.
     bool mendValues();
     void readJson(const JsonFields& fields);
 
@@ -81,5 +88,19 @@ class UserData {
     std::int64_t UnpaidSpinWin = 0;
     // The store transactions whose coins this record holds, oldest first: saved in the
     // same write as the coins, so a purchase the store delivers again is not paid twice.
+    // The store delivers a transaction again only until it is told the purchase is done,
+    // which follows the grant within the same start; the newest few hundred cover that
+    // many times over. Read or marked, the list keeps only those.
+    static constexpr std::size_t kGrantsKept = 500;
     std::vector<std::string> GrantedPurchases;
+    // The coins of a lucky-wheel spin started and not yet paid; paid at the next start.
+    // Written only through UserProfile::startWheelSpin and payWheelPrize (and the start
+    // that pays it).
+    std::int64_t UnpaidWheelPrize = 0;
+    // The mission tiers claimed since the missions were last reset ("id/tier"), saved in
+    // the write of their coins; the mission set honours them over its own store.
+    std::vector<std::string> ClaimedMissionTiers;
+
+  private:
+    void keepNewestGrants();
 };

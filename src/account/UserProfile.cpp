@@ -87,6 +87,31 @@ void UserProfile::payOwedWin(std::int64_t win) {
     addMoney(win);
 }
 
+bool UserProfile::startWheelSpin(std::int64_t prize) {
+    AccountManager* manager = account();
+    UserData* record = manager ? manager->GetUserData() : nullptr;
+    if (!record || record->UserStatistics.WheelLuckyTicket <= 0)
+        return false;
+    record->UserStatistics.WheelLuckyTicket -= 1;
+    record->UnpaidWheelPrize = prize;
+    manager->SaveUserData();
+    return true;
+}
+
+void UserProfile::payWheelPrize(std::int64_t prize) {
+    AccountManager* manager = account();
+    if (UserData* record = manager ? manager->GetUserData() : nullptr)
+        record->UnpaidWheelPrize = 0;
+    addMoney(prize);
+}
+
+void UserProfile::claimMissionTier(const std::string& tier, std::int64_t gold) {
+    AccountManager* manager = account();
+    if (UserData* record = manager ? manager->GetUserData() : nullptr)
+        record->ClaimedMissionTiers.push_back(tier);
+    addMoney(gold);
+}
+
 void UserProfile::setNickname(const std::string& value) {
     // Typed or pasted names may hold bytes that are not UTF-8; the record must not.
     nickname = Utf8::valid(value);

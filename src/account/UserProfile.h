@@ -36,6 +36,16 @@ class UserProfile : public MonoSingleton<UserProfile> {
     // changed, when the wallet holds less than the stake.
     bool chargeSpin(std::int64_t stake, std::int64_t owedWin);
     void payOwedWin(std::int64_t win);
+    // A lucky-wheel spin: its ticket is spent and its prize owed in the one save that
+    // starts the wheel, and paid in the save as it stops or at the next start, so that a
+    // game killed while it turns neither draws it again nor loses the prize. These are the
+    // only writers of the record's owed prize. startWheelSpin is false, with nothing
+    // changed, when the record holds no ticket.
+    bool startWheelSpin(std::int64_t prize);
+    void payWheelPrize(std::int64_t prize);
+    // A mission tier's coins and its claim mark ("id/tier") in one save, so that a tier
+    // paid is never offered again.
+    void claimMissionTier(const std::string& tier, std::int64_t gold);
 
     void setNickname(const std::string& nickname);
     const std::string& getNickname() const { return nickname; }

@@ -1,6 +1,5 @@
 #include "economy/FreeRewardDialog.h"
 
-#include "account/AccountManager.h"
 #include "account/UserData.h"
 #include "backend/AdsManager.h"
 #include "platform/core/Binder.h"
@@ -91,10 +90,10 @@ FreeRewardDialog::Callback FreeRewardDialog::takeCallback() {
 void FreeRewardDialog::ClickReward() {
     if (!isReward || !callback)
         return;
+    // The reward is marked taken in the record, not saved: the callback's payment of the
+    // coins saves both in one write, so a kill can neither lose the coins nor pay twice.
     if (UserData* data = UserData::Instance())
         data->FreeReward.Reward();
-    if (AccountManager* account = AccountManager::Instance())
-        account->SaveUserData();
     takeCallback()(moneyReward);
     OnCloseDialog();
 }

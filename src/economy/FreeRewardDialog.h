@@ -13,7 +13,9 @@
 // 500 free coins for a broke player: ready at once (when the record says so, or by a
 // one-in-five chance), otherwise after a countdown of 60 to 199 s that runs only while
 // the dialog is open and that a rewarded video skips. The opener's callback gets the
-// amount on collection, or -1 when the player closes without it; it is called once.
+// amount on collection, or -1 when the player closes without it; it is called once. On
+// collection it pays through UserProfile, whose save is the one write that holds both
+// the coins and the reward marked taken.
 //
 // File fields: "panelReward", "panelWatchVideo", "panelClose", "txtDesctiption",
 // "txtWatchVideo", "txtMoney".

@@ -144,7 +144,7 @@ void IAPManager::Grant(const PurchaseEventArgs& args) {
     }
     // The mark and the no-ads flag ride on the save of the coins: one write, all or none.
     if (data && !transaction.empty())
-        data->GrantedPurchases.push_back(transaction);
+        data->MarkGranted(transaction);
     if (data && row->noads != 0)
         data->Noads = 1;
     std::int64_t coins = MoneyArithmetic::wholeCoins(row->chip);

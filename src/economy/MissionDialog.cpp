@@ -19,6 +19,8 @@ void MissionDialog::OnShow(std::any value) {
     MissionManager* manager = MissionManager::Instance();
     if (!panelMission || !manager)
         return;
+    // The set may have been read before the record whose claims it must show.
+    manager->honourRecordedClaims();
     const auto& list = manager->missions.Missions;
     panelMission->setSize({panelMission->size().x, kRowHeight * static_cast<float>(list.size())});
     for (const auto& mission : list)

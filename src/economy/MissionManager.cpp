@@ -1,5 +1,6 @@
 #include "economy/MissionManager.h"
 
+#include "account/UserData.h"
 #include "account/UserProfile.h"
 #include "economy/MissionEvents.h"
 #include "platform/core/Engine.h"
@@ -22,7 +23,26 @@ void MissionManager::LoadData() {
         missions = std::move(*table);
         SaveMission();
     }
+    honourRecordedClaims();
     Log::debug("Missions: " + std::to_string(missions.Missions.size()));
+}
+
+std::string MissionManager::TierKey(int missionId, size_t tier) {
+    return std::to_string(missionId) + "/" + std::to_string(tier);
+}
+
+void MissionManager::honourRecordedClaims() {
+    const UserData* record = UserData::Instance();
+    if (!record || record->ClaimedMissionTiers.empty())
+        return;
+    for (const auto& mission : missions.Missions) {
+        if (!mission)
+            continue;
+        for (size_t tier = 0; tier < mission->Targets.size(); ++tier) {
+            if (record->WasMissionTierClaimed(TierKey(mission->Id, tier)))
+                mission->Targets[tier].Clamp = true;
+        }
+    }
 }
 
 std::optional<MissionConfig> MissionManager::readStored(KeyValueStore& store) {
@@ -70,6 +90,9 @@ void MissionManager::ClearMission() {
     if (!Engine::hasCurrent())
         return;
     if (std::optional<MissionConfig> table = readTable()) {
+        // The claims go first: torn after it, the stored set still marks what was paid.
+        if (UserData* record = UserData::Instance())
+            record->ForgetMissionClaims();
         missions = std::move(*table);
         SaveMission();
     }
@@ -87,6 +110,7 @@ void MissionManager::OnMission(int id, int progress) {
 }
 
 bool MissionManager::OnClampMission(const MissionModel& mission) {
+    honourRecordedClaims();
     for (const auto& candidate : missions.Missions) {
         if (!candidate || candidate->Id != mission.Id)
             continue;
@@ -98,8 +122,10 @@ bool MissionManager::OnClampMission(const MissionModel& mission) {
             Log::error("MissionManager: no profile to pay mission {}", mission.Id);
             return false;
         }
+        const auto tier = static_cast<size_t>(target - candidate->Targets.data());
         target->Clamp = true;
-        profile->addMoney(target->Gold);
+        // The record's write of the coins marks the tier; the set's own store follows.
+        profile->claimMissionTier(TierKey(candidate->Id, tier), target->Gold);
         SaveMission();
         return true;
     }

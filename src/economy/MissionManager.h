@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +15,9 @@ class KeyValueStore;
 // OnGameEvent; the mission dialog claims
 // tiers with OnClampMission, which pays through UserProfile. The set is stored after
 // every change under KEY_MISSION and read back when the manager starts, so progress
-// survives a restart; the lobby's daily reset puts the packaged table back.
+// survives a restart; the lobby's daily reset puts the packaged table back. A claim is
+// marked in the player record by the same write as its coins (UserProfile::
+// claimMissionTier), and those marks win over the stored set, which may be a save behind.
 class MissionManager : public MonoSingleton<MissionManager> {
   public:
     static constexpr const char* PATH_MISSION_CONFIG = "Configs/Missions/Missions";
@@ -38,16 +41,22 @@ class MissionManager : public MonoSingleton<MissionManager> {
     // is then stored. With neither, the set stays as it is.
     void LoadData();
     void SaveMission();
-    // Back to the packaged table, stored; nothing changes when the table is missing.
+    // Back to the packaged table, stored, the record's claims dropped; nothing changes
+    // when the table is missing.
     void ClearMission();
+    // Marks claimed every tier the player record holds as claimed.
+    void honourRecordedClaims();
+    // How the record names a mission's tier (its place in the mission's list).
+    static std::string TierKey(int missionId, size_t tier);
     // Adds progress to the first mission with this id and stores the set (also when no
     // mission has the id).
     void OnMission(int id, int progress);
     // Adds amount to the mission the event counts for (MissionEvents) and stores the set.
     void OnGameEvent(GameEvent event, int amount);
     // Claims the first unclaimed tier of the first mission with mission's id that has
-    // one, pays its coins and stores the set. False when there is none to claim (or no
-    // profile to pay). Progress is the caller's to check.
+    // one, pays its coins with the claim marked in the record and stores the set. False
+    // when there is none to claim (or no profile to pay). Progress is the caller's to
+    // check.
     bool OnClampMission(const MissionModel& mission);
     // Null when no mission has the id.
     std::shared_ptr<MissionModel> GetMissionById(int id) const;

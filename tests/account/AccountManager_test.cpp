@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,12 +26,12 @@ TEST_F(AccountManagerTest, FirstStartStoresTheNewAccountWithItsMembersInOrder) {
         R"({{"IsNewAccount":1,"IsLogin":-1,"UserId":1,"DeviceId":"{0}","FacebookId":"",)"
         R"("UserName":"","PassWord":"","NickName":"PLAYER","Avartar":{1},"Money":10000,)"
         R"("DateCreateAccount":{2},"TempMoney":0,"Noads":0,)"
-        R"("DailyReward":{{"DateLastLogin":{2},"DayStreak":1,"IsReward":false}},)"
+        R"("DailyReward":{{"DateLastLogin":{2},"DayStreak":1,"IsReward":false,"DaysCounted":0}},)"
         R"("UserStatistics":{{"WheelLuckyTicket":3,)"
         R"("MiniGame777":{{"DateLastSpin":{2},"MinuteRemain":0.0,"IsSpin":true}},)"
         R"("PokerStatistics":{{"TotalMatch":0.0,"TotalWinMatch":0.0}},"BuyInRate":0.0}},)"
         R"("FreeReward":{{"TimeRemain":0,"IsReward":true,"Count":3,"TotalTime":0.0}},)"
-        R"("UnpaidSpinWin":0,"GrantedPurchases":[]}})",
+        R"("UnpaidSpinWin":0,"GrantedPurchases":[],"UnpaidWheelPrize":0,"ClaimedMissionTiers":[]}})",
         created.DeviceId, created.Avartar, kStart);
     EXPECT_EQ(store().getString(UserConfigs::KEY_USER), expected);
     EXPECT_TRUE(log.has(Log::Level::Debug, "MONEY: 10000"));
@@ -98,6 +99,102 @@ TEST_F(AccountManagerTest, DailyCheckAtLoad) {
         else
             EXPECT_FALSE(log.contains(Log::Level::Debug, "DAY: "));
     }
+}
+
+// However often the game starts, one gap since the last claim moves the streak (and
+// refills the wheel's tickets) once: restarting is no way to climb the calendar. Before
+// each start the tickets are spent, so a refill shows.
+TEST_F(AccountManagerTest, StartsInOneGapSinceAClaimMoveTheStreakOnce) {
+    struct Case {
+        const char* name;
+        bool claimed;  // day 2 claimed at the start; otherwise a new account, unclaimed
+        std::vector<int> startHours;
+        int streak;
+        bool isReward;
+        int refills;
+    };
+    const Case cases[] = {
+        {"five starts 24 to 48 h after the claim", true, {25, 30, 36, 42, 47}, 3, false, 1},
+        {"starts within a day of the claim", true, {1, 8, 23}, 2, true, 0},
+        {"starts after a missed day", true, {50, 60, 70}, 1, false, 1},
+        {"a start in the gap, then after a missed day", true, {30, 50, 55}, 1, false, 2},
+        {"a new account's first day, unclaimed, stays on offer", false, {2, 10, 23}, 1, false, 0},
+        {"a new account left unclaimed moves on once a day later", false, {25, 40}, 2, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine->clock().setNow(kStart);
+        store().remove(UserConfigs::KEY_USER);
+        account().LoadData();
+        if (c.claimed) {
+            record().GetDailyReward();
+            record().DailyReward.DayStreak = 2;
+        }
+        int refills = 0;
+        for (int hour : c.startHours) {
+            record().UserStatistics.WheelLuckyTicket = 0;
+            record().SaveData();
+            engine->clock().setNow(kStart + hour * kHour);
+            account().LoadData();
+            if (storedRecord()["UserStatistics"]["WheelLuckyTicket"] != 0)
+                ++refills;
+        }
+        EXPECT_EQ(storedRecord()["DailyReward"]["DayStreak"], c.streak);
+        EXPECT_EQ(storedRecord()["DailyReward"]["IsReward"], c.isReward);
+        EXPECT_EQ(refills, c.refills);
+    }
+}
+
+// Saved unclaimed before the record kept which gap it counted: that start moved it.
+TEST_F(AccountManagerTest, AnOlderRecordFoundUnclaimedIsNotMovedAgain) {
+    storeRecord({{"IsNewAccount", 1},
+                 {"DailyReward",
+                  {{"DateLastLogin", kStart - 30 * kHour}, {"DayStreak", 3}, {"IsReward", false}}},
+                 {"UserStatistics", {{"WheelLuckyTicket", 0}}}});
+    account().LoadData();
+    EXPECT_EQ(storedRecord()["DailyReward"]["DayStreak"], 3);
+    EXPECT_EQ(storedRecord()["UserStatistics"]["WheelLuckyTicket"], 0);
+    engine->clock().setNow(kStart + 20 * kHour);  // 50 h after the claim: a day missed
+    account().LoadData();
+    EXPECT_EQ(storedRecord()["DailyReward"]["DayStreak"], 1);
+}
+
+TEST_F(AccountManagerTest, AWheelPrizeOwedByAKilledSpinIsPaidOnceAtTheNextStart) {
+    account().LoadData();
+    record().Money = 1000;
+    ASSERT_TRUE(UserProfile::Instance()->startWheelSpin(700));
+
+    account().LoadData();  // the next start
+    EXPECT_EQ(storedRecord()["Money"], 1700);
+    EXPECT_EQ(storedRecord()["UnpaidWheelPrize"], 0);
+    account().LoadData();
+    EXPECT_EQ(storedRecord()["Money"], 1700);
+}
+
+// Bounded, the list still knows every transaction the store may deliver again: the
+// newest, kept however many came before, and read back so from an older, longer list.
+TEST_F(AccountManagerTest, GrantedPurchasesKeepTheNewestAndStillKnowThem) {
+    account().LoadData();
+    const std::size_t kept = UserData::kGrantsKept;
+    const auto id = [](std::size_t n) { return fmt::format("t{}", n); };
+    for (std::size_t n = 0; n < kept + 100; ++n)
+        record().MarkGranted(id(n));
+    EXPECT_EQ(record().GrantedPurchases.size(), kept);
+    EXPECT_TRUE(record().WasGranted(id(kept + 99)));
+    EXPECT_TRUE(record().WasGranted(id(100)));
+    EXPECT_FALSE(record().WasGranted(id(99)));
+
+    nlohmann::json older = storedRecord();
+    std::vector<std::string> all;
+    for (std::size_t n = 0; n < 2 * kept; ++n)
+        all.push_back(id(n));
+    older["GrantedPurchases"] = all;
+    storeRecord(older);
+    account().LoadData();
+    EXPECT_EQ(record().GrantedPurchases.size(), kept);
+    EXPECT_EQ(record().GrantedPurchases.front(), id(kept));
+    EXPECT_EQ(record().GrantedPurchases.back(), id(2 * kept - 1));
+    EXPECT_EQ(storedRecord()["GrantedPurchases"].size(), kept);
 }
 
 TEST_F(AccountManagerTest, UnreadableRecordIsKeptAsideAndANewAccountMade) {

@@ -117,6 +117,34 @@ TEST_F(UserProfileTest, ASpinIsChargedWithItsWinOwedAndPaidWithNothingOwed) {
     }
 }
 
+// The wheel's ticket and its prize move in the save that starts it: spent and owed, then
+// paid with nothing owed; without a ticket nothing changes, nothing is saved.
+TEST_F(UserProfileTest, AWheelSpinSpendsItsTicketAndOwesItsPrizeInOneSave) {
+    profile().setMoney(1000);
+    record().UserStatistics.WheelLuckyTicket = 1;
+    EXPECT_TRUE(profile().startWheelSpin(5000));
+    EXPECT_EQ(storedRecord()["UserStatistics"]["WheelLuckyTicket"], 0);
+    EXPECT_EQ(storedRecord()["UnpaidWheelPrize"], 5000);
+    EXPECT_EQ(storedRecord()["Money"], 1000);
+
+    store().setString(UserConfigs::KEY_USER, "marker");
+    EXPECT_FALSE(profile().startWheelSpin(300));
+    EXPECT_EQ(store().getString(UserConfigs::KEY_USER), "marker");
+    EXPECT_EQ(record().UnpaidWheelPrize, 5000);
+
+    profile().payWheelPrize(5000);
+    EXPECT_EQ(storedRecord()["Money"], 6000);
+    EXPECT_EQ(storedRecord()["UnpaidWheelPrize"], 0);
+}
+
+TEST_F(UserProfileTest, AMissionTierIsPaidWithItsClaimInOneSave) {
+    profile().setMoney(1000);
+    store().setString(UserConfigs::KEY_USER, "marker");
+    profile().claimMissionTier("101001/0", 500);
+    EXPECT_EQ(storedRecord()["Money"], 1500);
+    EXPECT_EQ(storedRecord()["ClaimedMissionTiers"], nlohmann::json::array({"101001/0"}));
+}
+
 TEST_F(UserProfileTest, ListenerRegisteredTwiceIsCalledOncePerChange) {
     profile().setMoney(10);
     int label = 0;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
+#include "account/UserData.h"
 #include "economy/MissionFixture.h"
 
 namespace {
@@ -77,6 +79,30 @@ TEST_F(MissionManagerTest, ResetPutsTheTableBackAndAMissingTableChangesNothing) 
     manager().ClearMission();
     EXPECT_EQ(mission(101001).Progress, 3);
     EXPECT_EQ(stored()["Missions"][0]["Progress"], 3);
+}
+
+// A claim killed after the save of its coins, before the set's own: the record's mark
+// keeps the tier claimed at the next start, which pays the next tier, not this one again.
+// A reset drops the marks with the claims.
+TEST_F(MissionManagerTest, AClaimStoredOnlyWithItsCoinsIsNotPaidAgain) {
+    start();
+    manager().OnMission(101001, 25);
+    const std::string unclaimed = store().getString(MissionManager::KEY_MISSION);
+    ASSERT_TRUE(manager().OnClampMission(mission(101001)));
+    store().setString(MissionManager::KEY_MISSION, unclaimed);
+
+    start();
+    std::int64_t before = money();
+    ASSERT_TRUE(manager().OnClampMission(mission(101001)));
+    EXPECT_EQ(money(), before + 250);
+    EXPECT_TRUE(mission(101001).Targets[0].Clamp);
+
+    manager().ClearMission();
+    EXPECT_TRUE(UserData::Instance()->ClaimedMissionTiers.empty());
+    manager().OnMission(101001, 10);
+    before = money();
+    ASSERT_TRUE(manager().OnClampMission(mission(101001)));
+    EXPECT_EQ(money(), before + 100);
 }
 
 TEST_F(MissionManagerTest, ProgressAndClaimsSurviveARestart) {

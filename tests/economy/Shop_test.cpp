@@ -1,6 +1,10 @@
+#include <cstddef>
+#include <string>
+
 #include "economy/ShopDialog.h"
 
 #include "RewardsFixture.h"
+#include "account/UserData.h"
 #include "shell/frame/GameManager.h"
 
 namespace {
@@ -212,6 +216,22 @@ TEST_F(ShopTest, ATransactionDeliveredAgainIsConfirmedWithoutPayingTwice) {
     EXPECT_EQ(money(), kStartMoney + 2600000 + 1200);
     EXPECT_EQ(record().GrantedPurchases, (std::vector<std::string>{"t3", "t4"}));
     EXPECT_TRUE(log.contains(Log::Level::Info, "t3 was granted already; not paid again"));
+}
+
+// However many purchases came before, the ones the store may still deliver again are the
+// newest, and the bounded list of the record still knows them after a restart.
+TEST_F(ShopTest, TheNewestTransactionsAreKnownWhenTheListIsFull) {
+    startShop();
+    for (std::size_t n = 0; n < UserData::kGrantsKept; ++n)
+        record().MarkGranted(std::string("old").append(std::to_string(n)));
+    EXPECT_EQ(store->deliver("pack.small", "t1"), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(record().GrantedPurchases.size(), UserData::kGrantsKept);
+
+    AccountManager::Instance()->LoadData();  // the next start reads what was saved
+    EXPECT_EQ(store->deliver("pack.small", "t1"), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(store->deliver("pack.small", "old1"), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(money(), kStartMoney + 1200);
+    EXPECT_FALSE(record().WasGranted("old0"));
 }
 
 }  // namespace

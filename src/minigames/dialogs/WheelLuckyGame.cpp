@@ -1,6 +1,5 @@
 #include "minigames/dialogs/WheelLuckyGame.h"
 
-#include "account/AccountManager.h"
 #include "account/UserData.h"
 #include "account/UserProfile.h"
 #include "economy/FreeCoinDialog.h"
@@ -8,6 +7,7 @@
 #include "minigames/WheelLuckyRule.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "shell/frame/GameData.h"
@@ -25,8 +25,6 @@ void WheelLuckyGame::bind(Binder& binder) {
 
 void WheelLuckyGame::OnShow(std::any data) {
     IMiniGame::OnShow(std::move(data));
-    UserData* record = UserData::Instance();
-    ticket = record ? record->GetStatisticsData().WheelLuckyTicket : 0;
     GameManager* manager = GameManager::Instance();
     if (manager)
         manager->OnShowLoading(true);
@@ -40,24 +38,32 @@ void WheelLuckyGame::OnShow(std::any data) {
         manager->OnShowLoading(false);
 }
 
+int WheelLuckyGame::tickets() const {
+    const UserData* record = UserData::Instance();
+    return record ? record->UserStatistics.WheelLuckyTicket : 0;
+}
+
 void WheelLuckyGame::UpdateTicket() {
     if (!txtTicket)
         return;
-    txtTicket->setText(texts().fill(kTicketsId, std::to_string(ticket)));
+    txtTicket->setText(texts().fill(kTicketsId, std::to_string(tickets())));
 }
 
 void WheelLuckyGame::OnClickSpin() {
     // Turning already, or hiding: a spin started now would stop with the dialog.
     if (result || isClosing())
         return;
-    if (ticket <= 0) {
+    if (tickets() <= 0) {
         OnWatchAds();
         return;
     }
-    result = Spin();
-    if (!result)
+    std::optional<WheelLuckyModel> drawn = Spin();
+    UserProfile* profile = UserProfile::Instance();
+    if (!drawn || !profile || !profile->startWheelSpin(drawn->gold))
         return;
+    result = drawn;
     Log::debug("WIN: {}", result->gold);
+    holdBackKey(true);
     Ref<WheelLuckyGame> self(this);
     if (wheelCircle)
         wheelCircle->OnSpin(result->index, -1, [self] {
@@ -65,8 +71,6 @@ void WheelLuckyGame::OnClickSpin() {
                 self->OnFinishSpin();
         });
     OnInteractiveButton(false);
-    if (ticket > 0)
-        --ticket;
     UpdateTicket();
     if (!wheelCircle)
         OnFinishSpin();
@@ -89,7 +93,9 @@ void WheelLuckyGame::OnWatchAds() {
 }
 
 void WheelLuckyGame::OnSkipSpinSuccess() {
-    ++ticket;
+    // The video's ticket is saved by the spin it starts at once.
+    if (UserData* record = UserData::Instance())
+        record->UserStatistics.WheelLuckyTicket += 1;
     UpdateTicket();
     OnClickSpin();
 }
@@ -104,21 +110,29 @@ void WheelLuckyGame::payResult() {
         return;
     const std::int64_t gold = result->gold;
     result.reset();
+    holdBackKey(false);
     OnShowCoin(gold);
     if (UserProfile* profile = UserProfile::Instance())
-        profile->addMoney(gold);
-    if (ticket >= 0) {
-        if (UserData* record = UserData::Instance())
-            record->GetStatisticsData().WheelLuckyTicket = ticket;
-        if (AccountManager* accounts = AccountManager::Instance())
-            accounts->SaveUserData();
-    }
+        profile->payWheelPrize(gold);
     host().report(GameEvent::WheelSpin);
+}
+
+bool WheelLuckyGame::onKey(Key key) {
+    return key == Key::Back || key == Key::Escape;
+}
+
+void WheelLuckyGame::holdBackKey(bool held) {
+    if (!Engine::hasCurrent())
+        return;
+    if (held)
+        Engine::current().input().addKeyCatcher(this, this);
+    else
+        Engine::current().input().removeKeyCatcher(this);
 }
 
 void WheelLuckyGame::onDisable() {
     IMiniGame::onDisable();
-    // The prize was drawn and the ticket spent when the wheel started: a dialog gone early
+    // The prize was owed and the ticket spent when the wheel started: a dialog gone early
     // pays it, or a player could close and spin again until a prize pleased him.
     if (result)
         OnFinishSpin();

@@ -6,16 +6,19 @@
 #include "minigames/WheelLuckyModel.h"
 #include "minigames/dialogs/IMiniGame.h"
 #include "minigames/dialogs/WheelCircle.h"
+#include "platform/core/KeyboardHandler.h"
 #include "platform/ui/Text.h"
 
 // The lucky wheel: a few free spins (tickets) a day from the player record, and one more
-// for a rewarded video when they are spent. The prize is drawn first; the wheel then
-// turns onto it and the coins are paid when it stops.
+// for a rewarded video when they are spent. The prize is drawn first and owed, with the
+// ticket spent, in one save; the wheel then turns onto it and the coins are paid when it
+// stops (UserProfile::startWheelSpin, payWheelPrize). The back key does nothing while it
+// turns.
 //
 // File fields (besides a mini game's): "wheelCircle", "txtTicket", "golds" (the
 // segment captions, one per table row).
 // Handler offered: "OnClickSpin".
-class WheelLuckyGame : public IMiniGame {
+class WheelLuckyGame : public IMiniGame, public KeyboardHandler {
   public:
     static constexpr const char* kPath = "Games/MiniGame/LuckySpin/LuckySpin";
     static constexpr const char* kConfigPath = "Configs/WheelLucky/WheelConfigs";
@@ -34,7 +37,8 @@ class WheelLuckyGame : public IMiniGame {
     void OnFinishSpin();
     void UpdateTicket();
 
-    int tickets() const { return ticket; }
+    // The record's tickets left; none without a record.
+    int tickets() const;
     const std::vector<WheelLuckyModel>& prizes() const { return configs; }
     bool spinning() const { return result.has_value(); }
 
@@ -46,11 +50,14 @@ class WheelLuckyGame : public IMiniGame {
     // However the dialog goes (closed, even while it scales out, or its scene left), the
     // prize drawn for a turning wheel is paid and its ticket count stored.
     void onDisable() override;
+    // Held while the wheel turns: the back key is swallowed rather than asking to quit.
+    bool onKey(Key key) override;
+    void onTextInput(const std::string&) override {}
 
   private:
     void payResult();
+    void holdBackKey(bool held);
 
     std::vector<WheelLuckyModel> configs;
     std::optional<WheelLuckyModel> result;
-    int ticket = 0;
 };

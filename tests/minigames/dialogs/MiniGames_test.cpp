@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "account/UserConfigs.h"
 #include "account/UserData.h"
 #include "dev/DevComponents.h"
 #include "economy/RewardsComponents.h"
@@ -14,6 +17,8 @@
 #include "minigames/dialogs/Mini777Game.h"
 #include "minigames/dialogs/MiniGameComponents.h"
 #include "minigames/dialogs/WheelLuckyGame.h"
+#include "platform/core/Input.h"
+#include "platform/services/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "shell/frame/GameManager.h"
 #include "slots/machines/SlotComponents.h"
@@ -63,6 +68,15 @@ class MiniGamesTest : public PackagedSceneFixture {
         return Mini777Rule::Prize(digits);
     }
     UserData& record() const { return *UserData::Instance(); }
+    nlohmann::json storedRecord() const {
+        return nlohmann::json::parse(engine->store().getString(UserConfigs::KEY_USER));
+    }
+    // A press of the back key, dispatched; true when the screens behind were told of it.
+    bool backKeyReachesTheScreen() {
+        engine->input().keyDown(Key::Back);
+        advance(1.0 / 60);
+        return engine->input().wasPressed(Key::Back);
+    }
 };
 
 TEST_F(MiniGamesTest, Mini777SpinsOnceAnHourAndPaysTheReels) {
@@ -230,6 +244,30 @@ TEST_F(MiniGamesTest, ClosingTheWheelWhileItTurnsPaysTheDrawnPrizeAndKeepsTheTic
     // Reopened, the wheel offers the one ticket left, not two.
     wheel = openWheel();
     EXPECT_EQ(wheel->tickets(), 1);
+}
+
+// The ticket is spent and the prize owed in the save that starts the wheel: a game killed
+// while it turns pays that prize at the next start and never draws again. Meanwhile the
+// back key is the wheel's, not a question to quit over it.
+TEST_F(MiniGamesTest, AWheelSpinIsSavedAsItStartsAndHoldsTheBackKeyWhileItTurns) {
+    record().GetStatisticsData().WheelLuckyTicket = 2;
+    WheelLuckyGame* wheel = openWheel();
+    EXPECT_TRUE(backKeyReachesTheScreen());
+    wheel->OnClickSpin();
+    advance(1);
+    ASSERT_TRUE(wheel->spinning());
+    const nlohmann::json started = storedRecord();
+    EXPECT_EQ(started["UserStatistics"]["WheelLuckyTicket"], 1);
+    EXPECT_EQ(started["Money"], kWallet);
+    const std::int64_t prize = started["UnpaidWheelPrize"];
+    EXPECT_GT(prize, 0);
+    EXPECT_FALSE(backKeyReachesTheScreen());
+
+    advance(8);
+    ASSERT_FALSE(wheel->spinning());
+    EXPECT_EQ(storedRecord()["Money"], kWallet + prize);
+    EXPECT_EQ(storedRecord()["UnpaidWheelPrize"], 0);
+    EXPECT_TRUE(backKeyReachesTheScreen());
 }
 
 }  // namespace

@@ -46,14 +46,14 @@ string(REPLACE "\"" "" keys "${keys}")
 string(REPLACE ":" "" keys "${keys}")
 set(expected_keys
     IsNewAccount IsLogin UserId DeviceId FacebookId UserName PassWord NickName Avartar Money
-    DateCreateAccount TempMoney Noads DailyReward DateLastLogin DayStreak IsReward
+    DateCreateAccount TempMoney Noads DailyReward DateLastLogin DayStreak IsReward DaysCounted
     UserStatistics WheelLuckyTicket MiniGame777 DateLastSpin MinuteRemain IsSpin
     PokerStatistics TotalMatch TotalWinMatch BuyInRate FreeReward TimeRemain IsReward Count
-    TotalTime UnpaidSpinWin GrantedPurchases)
+    TotalTime UnpaidSpinWin GrantedPurchases UnpaidWheelPrize ClaimedMissionTiers)
 expect_equal("USER_PROFILE members" "${keys}" "${expected_keys}")
 expect_match("USER_PROFILE" "${record}"
     "^{\"IsNewAccount\":1,\"IsLogin\":-1,\"UserId\":1,\"DeviceId\":\"[0-9a-f]+\",\"FacebookId\":\"\",\"UserName\":\"\",\"PassWord\":\"\",\"NickName\":\"PLAYER\",\"Avartar\":[1-9],\"Money\":10000,")
-expect_match("USER_PROFILE daily reward" "${record}" "\"DayStreak\":1,\"IsReward\":false}")
+expect_match("USER_PROFILE daily reward" "${record}" "\"DayStreak\":1,\"IsReward\":false,\"DaysCounted\":0}")
 expect_match("USER_PROFILE statistics" "${record}" "\"WheelLuckyTicket\":3,")
 expect_match("USER_PROFILE mini 777" "${record}" "\"IsSpin\":true}")
 expect_match("USER_PROFILE free reward" "${record}"
