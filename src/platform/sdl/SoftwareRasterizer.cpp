@@ -124,6 +124,23 @@ std::uint32_t modulate(std::uint32_t texel, std::uint32_t tint) {
                 scale(channel(texel, 0), channel(tint, 0)));
 }
 
+// Four neighbouring texels weighted by wx and wy (0..256: the share of the right and
+// lower ones).
+std::uint32_t mixTexels(std::uint32_t t00, std::uint32_t t10, std::uint32_t t01, std::uint32_t t11,
+                        unsigned wx, unsigned wy) {
+    auto mix = [&](int shift) {
+        unsigned upper = channel(t00, shift) * (256 - wx) + channel(t10, shift) * wx;
+        unsigned lower = channel(t01, shift) * (256 - wx) + channel(t11, shift) * wx;
+        return (upper * (256 - wy) + lower * wy) >> 16;
+    };
+    return pack(mix(24), mix(16), mix(8), mix(0));
+}
+
+// The texel row a nearest sample at height v reads.
+int clampedRow(const PixelSource& source, float v) {
+    return std::clamp(static_cast<int>(std::floor(v)), 0, source.height - 1);
+}
+
 class Sampler {
   public:
     explicit Sampler(const PixelSource& source) : source_(source) {}
@@ -141,16 +158,7 @@ class Sampler {
         auto wy = static_cast<unsigned>((v - top) * 256);
         int x = static_cast<int>(left);
         int y = static_cast<int>(top);
-        std::uint32_t t00 = at(x, y);
-        std::uint32_t t10 = at(x + 1, y);
-        std::uint32_t t01 = at(x, y + 1);
-        std::uint32_t t11 = at(x + 1, y + 1);
-        auto mix = [&](int shift) {
-            unsigned upper = channel(t00, shift) * (256 - wx) + channel(t10, shift) * wx;
-            unsigned lower = channel(t01, shift) * (256 - wx) + channel(t11, shift) * wx;
-            return (upper * (256 - wy) + lower * wy) >> 16;
-        };
-        return pack(mix(24), mix(16), mix(8), mix(0));
+        return mixTexels(at(x, y), at(x + 1, y), at(x, y + 1), at(x + 1, y + 1), wx, wy);
     }
 
   private:
@@ -230,9 +238,12 @@ void SoftwareRasterizer::drawTriangle(const Vertex& va, const Vertex& vb, const 
         area = -area;
     }
     const Vec2 p[3] = {v[0]->position, v[1]->position, v[2]->position};
-    int top = std::max(clip_.top, static_cast<int>(std::floor(std::min({p[0].y, p[1].y, p[2].y}))));
-    int bottom =
-        std::min(clip_.bottom - 1, static_cast<int>(std::ceil(std::max({p[0].y, p[1].y, p[2].y}))));
+    // Only rows whose centre lies within the triangle's height can hold a pixel; for tiny
+    // triangles the rows around them would be most of the work.
+    const double highest = std::min({p[0].y, p[1].y, p[2].y});
+    const double lowest = std::max({p[0].y, p[1].y, p[2].y});
+    int top = std::max(clip_.top, static_cast<int>(std::ceil(highest - 0.5)));
+    int bottom = std::min(clip_.bottom - 1, static_cast<int>(std::floor(lowest - 0.5)));
     int left =
         std::max(clip_.left, static_cast<int>(std::floor(std::min({p[0].x, p[1].x, p[2].x}))));
     int right =
@@ -303,7 +314,7 @@ void SoftwareRasterizer::drawSpan(const Plane& plane, std::uint32_t* row, int y,
     if (!plane.texture) {
         // Flat shapes and top-to-bottom gradients (backgrounds, panels, buttons) have
         // one colour per row: worked out once, then filled or blended.
-        if (plane.uniform || plane.rowConstant) {
+        if (!plainRule_ && (plane.uniform || plane.rowConstant)) {
             blendRun(row + first, last - first + 1, plane.colourAt(first + 0.5f, centreY));
             return;
         }
@@ -311,11 +322,80 @@ void SoftwareRasterizer::drawSpan(const Plane& plane, std::uint32_t* row, int y,
             row[x] = blend(row[x], plane.colourAt(x + 0.5f, centreY));
         return;
     }
-    Sampler sampler(*plane.texture);
     float u = plane.u.at(first + 0.5f, centreY);
     float v = plane.v.at(first + 0.5f, centreY);
+    // A tinted texture whose rows run straight along the target's (every upright
+    // picture and text run): the texel row and the tint are the same for the whole span.
+    if (!plainRule_ && plane.uniform && plane.v.dx == 0) {
+        if (plane.nearest)
+            drawTexelRun(plane, row, first, last, u, v);
+        else
+            drawFilteredRun(plane, row, first, last, u, v);
+        return;
+    }
+    Sampler sampler(*plane.texture);
     for (int x = first; x <= last; ++x, u += plane.u.dx, v += plane.v.dx) {
         std::uint32_t texel = plane.nearest ? sampler.nearest(u, v) : sampler.bilinear(u, v);
         row[x] = blend(row[x], modulate(texel, plane.colourAt(x + 0.5f, centreY)));
+    }
+}
+
+void SoftwareRasterizer::drawTexelRun(const Plane& plane, std::uint32_t* row, int first, int last,
+                                      float u, float v) {
+    const PixelSource& source = *plane.texture;
+    const std::uint32_t* texels = source.pixels + static_cast<std::size_t>(clampedRow(source, v)) *
+                                                      static_cast<std::size_t>(source.stride);
+    const std::uint32_t tint = plane.flat;
+    const float step = plane.u.dx;
+    const int widest = source.width - 1;
+    if (tint == 0xFFFFFFFFu) {
+        for (int x = first; x <= last; ++x, u += step) {
+            std::uint32_t texel = texels[std::clamp(static_cast<int>(std::floor(u)), 0, widest)];
+            // Clear texels (the space around glyphs) leave the target as it is.
+            if (texel >> 24 != 0)
+                row[x] = blend(row[x], texel);
+        }
+        return;
+    }
+    for (int x = first; x <= last; ++x, u += step) {
+        std::uint32_t texel = texels[std::clamp(static_cast<int>(std::floor(u)), 0, widest)];
+        if (texel >> 24 != 0)
+            row[x] = blend(row[x], modulate(texel, tint));
+    }
+}
+
+void SoftwareRasterizer::drawFilteredRun(const Plane& plane, std::uint32_t* row, int first,
+                                         int last, float u, float v) {
+    const PixelSource& source = *plane.texture;
+    // The two texel rows and their weights, as Sampler::bilinear picks them.
+    const float centredV = v - 0.5f;
+    const float upper = std::floor(centredV);
+    const auto wy = static_cast<unsigned>((centredV - upper) * 256);
+    const int upperRow = static_cast<int>(upper);
+    auto rowAt = [&](int index) {
+        index = std::clamp(index, 0, source.height - 1);
+        return source.pixels +
+               static_cast<std::size_t>(index) * static_cast<std::size_t>(source.stride);
+    };
+    const std::uint32_t* above = rowAt(upperRow);
+    const std::uint32_t* below = rowAt(upperRow + 1);
+    const std::uint32_t tint = plane.flat;
+    const float step = plane.u.dx;
+    const int widest = source.width - 1;
+    for (int x = first; x <= last; ++x, u += step) {
+        const float centredU = u - 0.5f;
+        const float left = std::floor(centredU);
+        const auto wx = static_cast<unsigned>((centredU - left) * 256);
+        const int column = static_cast<int>(left);
+        const int c0 = std::clamp(column, 0, widest);
+        const int c1 = std::clamp(column + 1, 0, widest);
+        const std::uint32_t t00 = above[c0];
+        const std::uint32_t t10 = above[c1];
+        const std::uint32_t t01 = below[c0];
+        const std::uint32_t t11 = below[c1];
+        // Four clear texels mix to a clear one, which changes nothing.
+        if (((t00 | t10 | t01 | t11) >> 24) == 0)
+            continue;
+        row[x] = blend(row[x], modulate(mixTexels(t00, t10, t01, t11, wx, wy), tint));
     }
 }
