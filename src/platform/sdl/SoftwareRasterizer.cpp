@@ -282,29 +282,48 @@ void SoftwareRasterizer::drawTriangle(const Vertex& va, const Vertex& vb, const 
     }
 
     const Edge edges[3] = {makeEdge(p[0], p[1]), makeEdge(p[1], p[2]), makeEdge(p[2], p[0])};
+    // Sorted once, so that each row only works out the crossings: left sides (a > 0)
+    // keep the pixel on the line, right sides leave it, level sides keep or drop a row.
+    const Edge* lefts[3];
+    const Edge* rights[3];
+    const Edge* levels[3];
+    int leftCount = 0, rightCount = 0, levelCount = 0;
+    for (const Edge& edge : edges) {
+        if (edge.a == 0)
+            levels[levelCount++] = &edge;
+        else if (edge.a > 0)
+            lefts[leftCount++] = &edge;
+        else
+            rights[rightCount++] = &edge;
+    }
     // Crossings far outside the box are cut to it first, so they convert to int safely.
     const double low = left - 1.0;
     const double high = right + 1.0;
+    auto crossing = [&](const Edge& edge, int y) {
+        return ceilToInt(std::clamp(edge.slope * y + edge.offset, low, high));
+    };
+    const bool flatFill = !texture && plane.uniform && !plainRule_;
     for (int y = top; y <= bottom; ++y) {
+        bool outside = false;
+        for (int i = 0; i < levelCount; ++i) {
+            double rest = levels[i]->b * (y + 0.5) + levels[i]->c;
+            outside = outside || rest < 0 || (rest == 0 && !levels[i]->inclusive);
+        }
+        if (outside)
+            continue;
         int first = left;
         int last = right;
-        for (const Edge& edge : edges) {
-            if (edge.a == 0) {
-                double rest = edge.b * (y + 0.5) + edge.c;
-                if (rest < 0 || (rest == 0 && !edge.inclusive))
-                    last = first - 1;
-                continue;
-            }
-            // Left sides (a > 0) keep the pixel on the line, right sides leave it.
-            int cross = ceilToInt(std::clamp(edge.slope * y + edge.offset, low, high));
-            if (edge.a > 0)
-                first = std::max(first, cross);
-            else
-                last = std::min(last, cross - 1);
-        }
-        if (first <= last)
-            drawSpan(plane, target_.pixels + static_cast<std::size_t>(y) * target_.stride, y, first,
-                     last);
+        for (int i = 0; i < leftCount; ++i)
+            first = std::max(first, crossing(*lefts[i], y));
+        for (int i = 0; i < rightCount; ++i)
+            last = std::min(last, crossing(*rights[i], y) - 1);
+        if (first > last)
+            continue;
+        std::uint32_t* row = target_.pixels + static_cast<std::size_t>(y) * target_.stride;
+        if (flatFill)
+            blendRun(row + first, last - first + 1, plane.flat);
+        else
+            drawSpan(plane, row, y, first, last);
     }
 }
 
