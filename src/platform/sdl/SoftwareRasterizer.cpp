@@ -83,7 +83,7 @@ unsigned toByte(float value) {
 }
 
 // Straight-alpha "over", as SDL's blend mode does it.
-std::uint32_t blend(std::uint32_t dst, std::uint32_t src) {
+[[gnu::always_inline]] inline std::uint32_t blend(std::uint32_t dst, std::uint32_t src) {
     unsigned a = src >> 24;
     if (a == 255)
         return src;
@@ -116,7 +116,7 @@ void blendRun(std::uint32_t* pixels, int count, std::uint32_t src) {
     }
 }
 
-std::uint32_t modulate(std::uint32_t texel, std::uint32_t tint) {
+[[gnu::always_inline]] inline std::uint32_t modulate(std::uint32_t texel, std::uint32_t tint) {
     if (tint == 0xFFFFFFFFu)
         return texel;
     return pack(scale(texel >> 24, tint >> 24), scale(channel(texel, 16), channel(tint, 16)),
@@ -124,16 +124,25 @@ std::uint32_t modulate(std::uint32_t texel, std::uint32_t tint) {
                 scale(channel(texel, 0), channel(tint, 0)));
 }
 
+// Two channels of a pixel, the one at `shift` and the one 16 bits above, in the two
+// 32-bit halves of a word, so that one multiplication weighs both.
+constexpr std::uint64_t channelPair(std::uint32_t pixel, int shift) {
+    std::uint64_t pair = (pixel >> shift) & 0x00FF00FFu;
+    return (pair & 0xFFu) | ((pair & 0x00FF0000u) << 16);
+}
+
 // Four neighbouring texels weighted by wx and wy (0..256: the share of the right and
-// lower ones).
-std::uint32_t mixTexels(std::uint32_t t00, std::uint32_t t10, std::uint32_t t01, std::uint32_t t11,
-                        unsigned wx, unsigned wy) {
+// lower ones). No half overflows: a channel grows to at most 255 * 256 * 256.
+[[gnu::always_inline]] inline std::uint32_t mixTexels(std::uint32_t t00, std::uint32_t t10,
+                                                      std::uint32_t t01, std::uint32_t t11,
+                                                      unsigned wx, unsigned wy) {
     auto mix = [&](int shift) {
-        unsigned upper = channel(t00, shift) * (256 - wx) + channel(t10, shift) * wx;
-        unsigned lower = channel(t01, shift) * (256 - wx) + channel(t11, shift) * wx;
-        return (upper * (256 - wy) + lower * wy) >> 16;
+        std::uint64_t upper = channelPair(t00, shift) * (256 - wx) + channelPair(t10, shift) * wx;
+        std::uint64_t lower = channelPair(t01, shift) * (256 - wx) + channelPair(t11, shift) * wx;
+        std::uint64_t both = ((upper * (256 - wy) + lower * wy) >> 16) & 0x000000FF000000FFull;
+        return static_cast<std::uint32_t>((both & 0xFFu) | ((both >> 32) << 16)) << shift;
     };
-    return pack(mix(24), mix(16), mix(8), mix(0));
+    return mix(8) | mix(0);
 }
 
 // The texel row a nearest sample at height v reads.
@@ -399,6 +408,7 @@ void SoftwareRasterizer::drawFilteredRun(const Plane& plane, std::uint32_t* row,
     const std::uint32_t* above = rowAt(upperRow);
     const std::uint32_t* below = rowAt(upperRow + 1);
     const std::uint32_t tint = plane.flat;
+    const bool opaqueWhite = tint == 0xFFFFFFFFu;
     const float step = plane.u.dx;
     const int widest = source.width - 1;
     for (int x = first; x <= last; ++x, u += step) {
@@ -412,9 +422,14 @@ void SoftwareRasterizer::drawFilteredRun(const Plane& plane, std::uint32_t* row,
         const std::uint32_t t10 = above[c1];
         const std::uint32_t t01 = below[c0];
         const std::uint32_t t11 = below[c1];
-        // Four clear texels mix to a clear one, which changes nothing.
+        // Four clear texels mix to a clear one, which changes nothing; four opaque ones
+        // untinted to an opaque one, which covers what is there.
         if (((t00 | t10 | t01 | t11) >> 24) == 0)
             continue;
-        row[x] = blend(row[x], modulate(mixTexels(t00, t10, t01, t11, wx, wy), tint));
+        std::uint32_t mixed = mixTexels(t00, t10, t01, t11, wx, wy);
+        if (opaqueWhite && ((t00 & t10 & t01 & t11) >> 24) == 0xFF)
+            row[x] = mixed;
+        else
+            row[x] = blend(row[x], modulate(mixed, tint));
     }
 }
