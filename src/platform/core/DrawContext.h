@@ -38,7 +38,7 @@ struct FillMask {
 // texture; a clip change or flush() sends what is pending.
 class DrawContext {
   public:
-    explicit DrawContext(GraphicsDevice& device) : device_(device) {}
+    explicit DrawContext(GraphicsDevice& device);
     ~DrawContext();
     DrawContext(const DrawContext&) = delete;
     DrawContext& operator=(const DrawContext&) = delete;
@@ -73,10 +73,12 @@ class DrawContext {
     using Polygon = std::vector<Corner>;
 
     // The box as one polygon in the tint, the whole texture stretched over it.
-    static std::vector<Polygon> texturedBox(const Rect& box, Color tint);
+    void texturedBox(const Rect& box, Color tint);
+    // An empty polygon after those of the shape being made.
+    Polygon& nextPolygon();
 
-    void emitPolygons(const Texture* texture, std::vector<Polygon>& polygons, const FillMask& mask,
-                      const Rect& box);
+    // Sends the shape's polygons (polygons_, the first polygonCount_).
+    void emitPolygons(const Texture* texture, const FillMask& mask, const Rect& box);
     void emitPolygon(const Polygon& polygon);
     void applyClip();
 
@@ -87,4 +89,10 @@ class DrawContext {
     const Texture* batchTexture_ = nullptr;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
+    // The shape being made; kept between shapes and frames so that drawing does not
+    // allocate once they have grown to the largest shape.
+    std::vector<Polygon> polygons_;
+    size_t polygonCount_ = 0;
+    std::vector<Vec2> outer_;
+    std::vector<Vec2> inner_;
 };

@@ -30,6 +30,8 @@ class TreeRenderer {
     // Draws what was deferred by sorting overrides and sends the last batch.
     void finish();
 
+    GraphicsDevice& device() { return context_.device(); }
+
     // Layer rank used for sorting overrides.
     static int layerRank(std::string_view layer);
 
