@@ -145,6 +145,18 @@ constexpr std::uint64_t channelPair(std::uint32_t pixel, int shift) {
     return mix(8) | mix(0);
 }
 
+// mixTexels halfway across and down (a picture drawn at half its size): the four
+// texels' mean, rounded down, which is what the weights of 128 come to.
+[[gnu::always_inline]] inline std::uint32_t averageTexels(std::uint32_t t00, std::uint32_t t10,
+                                                          std::uint32_t t01, std::uint32_t t11) {
+    constexpr std::uint32_t kLanes = 0x00FF00FFu;
+    // Each 16-bit lane sums four bytes, at most 1020: no carry reaches the next.
+    std::uint32_t low = (t00 & kLanes) + (t10 & kLanes) + (t01 & kLanes) + (t11 & kLanes);
+    std::uint32_t high = ((t00 >> 8) & kLanes) + ((t10 >> 8) & kLanes) + ((t01 >> 8) & kLanes) +
+                         ((t11 >> 8) & kLanes);
+    return ((low >> 2) & kLanes) | (((high >> 2) & kLanes) << 8);
+}
+
 // The texel row a nearest sample at height v reads.
 int clampedRow(const PixelSource& source, float v) {
     return std::clamp(static_cast<int>(std::floor(v)), 0, source.height - 1);
@@ -411,6 +423,32 @@ void SoftwareRasterizer::drawFilteredRun(const Plane& plane, std::uint32_t* row,
     const bool opaqueWhite = tint == 0xFFFFFFFFu;
     const float step = plane.u.dx;
     const int widest = source.width - 1;
+    auto put = [&](int x, std::uint32_t t00, std::uint32_t t10, std::uint32_t t01,
+                   std::uint32_t t11, std::uint32_t mixed) {
+        // Four clear texels mix to a clear one, which changes nothing; four opaque ones
+        // untinted to an opaque one, which covers what is there.
+        if (((t00 | t10 | t01 | t11) >> 24) == 0)
+            return;
+        if (opaqueWhite && ((t00 & t10 & t01 & t11) >> 24) == 0xFF)
+            row[x] = mixed;
+        else
+            row[x] = blend(row[x], modulate(mixed, tint));
+    };
+    // At exactly half size on the texel grid every sample sits between four texels, two
+    // texels on from the last one: the positions are whole numbers (exact in a float),
+    // so the steps need no rounding, and no neighbour falls off the texture.
+    const int count = last - first + 1;
+    if (step == 2.0f && wy == 128 && u >= 1 && u == std::floor(u) &&
+        u + 2.0f * static_cast<float>(count - 1) <= static_cast<float>(widest)) {
+        const int firstColumn = static_cast<int>(u) - 1;
+        for (int i = 0; i < count; ++i) {
+            const int c = firstColumn + 2 * i;
+            const std::uint32_t t00 = above[c], t10 = above[c + 1];
+            const std::uint32_t t01 = below[c], t11 = below[c + 1];
+            put(first + i, t00, t10, t01, t11, averageTexels(t00, t10, t01, t11));
+        }
+        return;
+    }
     for (int x = first; x <= last; ++x, u += step) {
         const float centredU = u - 0.5f;
         const float left = std::floor(centredU);
@@ -422,14 +460,8 @@ void SoftwareRasterizer::drawFilteredRun(const Plane& plane, std::uint32_t* row,
         const std::uint32_t t10 = above[c1];
         const std::uint32_t t01 = below[c0];
         const std::uint32_t t11 = below[c1];
-        // Four clear texels mix to a clear one, which changes nothing; four opaque ones
-        // untinted to an opaque one, which covers what is there.
-        if (((t00 | t10 | t01 | t11) >> 24) == 0)
-            continue;
-        std::uint32_t mixed = mixTexels(t00, t10, t01, t11, wx, wy);
-        if (opaqueWhite && ((t00 & t10 & t01 & t11) >> 24) == 0xFF)
-            row[x] = mixed;
-        else
-            row[x] = blend(row[x], modulate(mixed, tint));
+        put(x, t00, t10, t01, t11,
+            wx == 128 && wy == 128 ? averageTexels(t00, t10, t01, t11)
+                                   : mixTexels(t00, t10, t01, t11, wx, wy));
     }
 }

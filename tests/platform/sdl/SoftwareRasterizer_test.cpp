@@ -83,6 +83,8 @@ const Case kCases[] = {
     {"texel for texel, clipped",           true,  {3, 2, kW, kH},           all(kTint),      PixelBox{5, 3, 7, 5}},
     {"scaled up, untinted",                true,  {1, 1, 17, 11},           all(kWhite),     kWhole},
     {"scaled up, half alpha",              true,  {2.5f, 0.75f, 13.5f, 9},  all(kHalfWhite), kWhole},
+    {"half size, untinted",                true,  {4, 5, 3, 2},             all(kWhite),     kWhole},
+    {"half size, tinted, off the grid",    true,  {7.5f, 3, 3, 2},          all(kGlass),     kWhole},
     {"scaled down, tinted",                true,  {4, 4, 4, 3},             all(kTint),      kWhole},
     {"scaled, shaded corners",             true,  {0, 0, 20, 14},           {kWhite, kTint, kDark, kGlass}, kWhole},
     {"scaled and clipped",                 true,  {-3, -2, 22, 15},         all(kWhite),     PixelBox{2, 3, 15, 11}},
