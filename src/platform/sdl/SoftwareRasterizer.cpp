@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -160,6 +161,33 @@ constexpr std::uint64_t channelPair(std::uint32_t pixel, int shift) {
 // The texel row a nearest sample at height v reads.
 int clampedRow(const PixelSource& source, float v) {
     return std::clamp(static_cast<int>(std::floor(v)), 0, source.height - 1);
+}
+
+// The first texel column when u, stepped by 1 `steps` times, reads the columns from
+// floor(u) on one by one, all within the texture: when every sum is exact in a float,
+// as it is when the last one is (u not negative, all below 2^24), floor moves by one
+// each step.
+std::optional<int> wholeSteps(float u, int steps, int widest) {
+    if (!(u >= 0) || u + static_cast<float>(steps) != static_cast<double>(u) + steps)
+        return std::nullopt;
+    if (static_cast<double>(u) + steps >= static_cast<double>(widest) + 1)
+        return std::nullopt;
+    return static_cast<int>(u);
+}
+
+// Texels one after another onto a run of pixels, in one tint.
+void drawTexels(std::uint32_t* pixels, const std::uint32_t* texels, int count, std::uint32_t tint) {
+    if (tint == 0xFFFFFFFFu) {
+        for (int i = 0; i < count; ++i) {
+            if (texels[i] >> 24 != 0)
+                pixels[i] = blend(pixels[i], texels[i]);
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (texels[i] >> 24 != 0)
+            pixels[i] = blend(pixels[i], modulate(texels[i], tint));
+    }
 }
 
 class Sampler {
@@ -388,6 +416,12 @@ void SoftwareRasterizer::drawTexelRun(const Plane& plane, std::uint32_t* row, in
     const std::uint32_t tint = plane.flat;
     const float step = plane.u.dx;
     const int widest = source.width - 1;
+    if (step == 1.0f) {
+        if (auto column = wholeSteps(u, last - first, widest)) {
+            drawTexels(row + first, texels + *column, last - first + 1, tint);
+            return;
+        }
+    }
     if (tint == 0xFFFFFFFFu) {
         for (int x = first; x <= last; ++x, u += step) {
             std::uint32_t texel = texels[std::clamp(static_cast<int>(std::floor(u)), 0, widest)];

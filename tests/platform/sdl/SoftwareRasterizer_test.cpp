@@ -80,6 +80,7 @@ const Case kCases[] = {
     {"texel for texel, tinted",            true,  {5, 7, kW, kH},           all(kTint),      kWhole},
     {"texel for texel, translucent tint",  true,  {1, 1, kW, kH},           all(kGlass),     kWhole},
     {"texel for texel off the pixel grid", true,  {2.25f, 3.5f, kW, kH},    all(kWhite),     kWhole},
+    {"texel for texel, cut by the left edge", true, {-2.75f, 9, kW, kH},  all(kTint),      kWhole},
     {"texel for texel, clipped",           true,  {3, 2, kW, kH},           all(kTint),      PixelBox{5, 3, 7, 5}},
     {"scaled up, untinted",                true,  {1, 1, 17, 11},           all(kWhite),     kWhole},
     {"scaled up, half alpha",              true,  {2.5f, 0.75f, 13.5f, 9},  all(kHalfWhite), kWhole},
