@@ -83,18 +83,37 @@ unsigned toByte(float value) {
     return static_cast<unsigned>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
 }
 
-// Straight-alpha "over", as SDL's blend mode does it.
+// A pixel's four channels in the four 16-bit lanes of a word (blue lowest, alpha
+// highest), so that one multiplication scales them all.
+constexpr std::uint64_t spread(std::uint32_t pixel) {
+    return (pixel & 0x00FF00FFu) | (static_cast<std::uint64_t>(pixel & 0xFF00FF00u) << 24);
+}
+
+constexpr std::uint32_t gather(std::uint64_t lanes) {
+    return static_cast<std::uint32_t>((lanes & 0x00FF00FFu) | ((lanes >> 24) & 0xFF00FF00u));
+}
+
+// scale() of every lane by the same byte: a lane reaches at most 255 * 255 + 128 + 254,
+// below 2^16, so none carries into the next.
+constexpr std::uint64_t scaleLanes(std::uint64_t lanes, unsigned by) {
+    constexpr std::uint64_t kLow = 0x00FF00FF00FF00FFull;
+    std::uint64_t t = lanes * by + 0x0080008000800080ull;
+    t += (t >> 8) & kLow;
+    return (t >> 8) & kLow;
+}
+
+constexpr std::uint64_t kAlphaLane = 0xFFFFull << 48;
+
+// Straight-alpha "over", as SDL's blend mode does it. The source's share keeps its own
+// alpha; no lane of the sum passes 255, as a * x + (255 - a) * y never passes 255 * 255.
 [[gnu::always_inline]] inline std::uint32_t blend(std::uint32_t dst, std::uint32_t src) {
     unsigned a = src >> 24;
     if (a == 255)
         return src;
     if (a == 0)
         return dst;
-    unsigned keep = 255 - a;
-    auto mix = [&](int shift) {
-        return scale(channel(src, shift), a) + scale(channel(dst, shift), keep);
-    };
-    return pack(a + scale(dst >> 24, keep), mix(16), mix(8), mix(0));
+    std::uint64_t share = (scaleLanes(spread(src), a) & ~kAlphaLane) | (std::uint64_t{a} << 48);
+    return gather(share + scaleLanes(spread(dst), 255 - a));
 }
 
 // One colour over a run of pixels: its share is worked out once for the whole run.
@@ -107,14 +126,9 @@ void blendRun(std::uint32_t* pixels, int count, std::uint32_t src) {
     if (a == 0)
         return;
     unsigned keep = 255 - a;
-    unsigned r = scale(channel(src, 16), a);
-    unsigned g = scale(channel(src, 8), a);
-    unsigned b = scale(channel(src, 0), a);
-    for (int i = 0; i < count; ++i) {
-        std::uint32_t dst = pixels[i];
-        pixels[i] = pack(a + scale(dst >> 24, keep), r + scale(channel(dst, 16), keep),
-                         g + scale(channel(dst, 8), keep), b + scale(channel(dst, 0), keep));
-    }
+    std::uint64_t share = (scaleLanes(spread(src), a) & ~kAlphaLane) | (std::uint64_t{a} << 48);
+    for (int i = 0; i < count; ++i)
+        pixels[i] = gather(share + scaleLanes(spread(pixels[i]), keep));
 }
 
 [[gnu::always_inline]] inline std::uint32_t modulate(std::uint32_t texel, std::uint32_t tint) {

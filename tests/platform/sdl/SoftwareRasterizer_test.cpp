@@ -145,4 +145,39 @@ TEST(SoftwareRasterizerTest, UntintedTexelForTexelCopiesOpaqueTexelsAndLeavesCle
     }
 }
 
+// x * y / 255 rounded, and straight-alpha "over", written out channel by channel.
+unsigned scaled(unsigned x, unsigned y) {
+    return (x * y + 127) / 255;
+}
+
+std::uint32_t over(std::uint32_t dst, std::uint32_t src) {
+    unsigned a = src >> 24;
+    auto channel = [](std::uint32_t pixel, int shift) { return (pixel >> shift) & 0xFF; };
+    auto mix = [&](int shift) {
+        return scaled(channel(src, shift), a) + scaled(channel(dst, shift), 255 - a);
+    };
+    return argb(a + scaled(dst >> 24, 255 - a), mix(16), mix(8), mix(0));
+}
+
+TEST(SoftwareRasterizerTest, BlendsEveryAlphaOverOpaqueAndTranslucentPixels) {
+    constexpr int kRow = 64;
+    std::vector<std::uint32_t> before;
+    for (unsigned i = 0; i < kRow; ++i)
+        before.push_back(argb(i * 4, 255 - i * 4, (i * 37) & 0xFF, i % 2 ? 255 : 0));
+    for (unsigned alpha = 0; alpha < 256; ++alpha) {
+        const Color colour{200, 17, 255, static_cast<std::uint8_t>(alpha)};
+        std::vector<std::uint32_t> pixels = before;
+        SoftwareRasterizer rasterizer(PixelTarget{pixels.data(), kRow, 1, kRow});
+        std::vector<Vertex> box = {{{0, 1}, colour, {}},
+                                   {{kRow, 1}, colour, {}},
+                                   {{kRow, 0}, colour, {}},
+                                   {{0, 0}, colour, {}}};
+        rasterizer.drawTriangles(nullptr, box, {3, 2, 0, 2, 1, 0});
+        const std::uint32_t src = argb(alpha, 200, 17, 255);
+        for (int x = 0; x < kRow; ++x)
+            ASSERT_EQ(pixels[x], alpha == 0 ? before[x] : over(before[x], src))
+                << "alpha " << alpha << ", pixel " << x;
+    }
+}
+
 }  // namespace
