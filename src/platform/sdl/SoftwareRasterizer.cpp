@@ -279,14 +279,78 @@ void SoftwareRasterizer::drawTriangles(const PixelSource* texture,
     if (texture && (!texture->pixels || texture->width <= 0 || texture->height <= 0))
         return;
     auto count = static_cast<int>(vertices.size());
+    auto valid = [&](std::size_t i) {
+        return indices[i] >= 0 && indices[i] < count && indices[i + 1] >= 0 &&
+               indices[i + 1] < count && indices[i + 2] >= 0 && indices[i + 2] < count;
+    };
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        int a = indices[i];
-        int b = indices[i + 1];
-        int c = indices[i + 2];
-        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count)
+        if (!valid(i))
             continue;
-        drawTriangle(vertices[a], vertices[b], vertices[c], texture);
+        if (!texture && !plainRule_ && i + 5 < indices.size() && valid(i + 3) &&
+            fillUprightBox(vertices, &indices[i])) {
+            i += 3;
+            continue;
+        }
+        drawTriangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]],
+                     texture);
     }
+}
+
+bool SoftwareRasterizer::fillUprightBox(const std::vector<Vertex>& vertices, const int* corners) {
+    // Two triangles of one colour that meet along a diagonal of an upright box: the
+    // pixels they draw are the box's, by the same rules (a centre on the left or top
+    // side is in, on the right or bottom side out), each once.
+    const Vertex* v[6];
+    for (int i = 0; i < 6; ++i)
+        v[i] = &vertices[static_cast<std::size_t>(corners[i])];
+    const Color colour = v[0]->color;
+    for (const Vertex* corner : v) {
+        if (!(corner->color == colour))
+            return false;
+    }
+    auto shared = [&](const Vertex* corner) {
+        return corner == v[3] || corner == v[4] || corner == v[5];
+    };
+    const Vertex* diagonal[2];
+    const Vertex* apart = nullptr;
+    int sharedCount = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (shared(v[i]) && sharedCount < 2)
+            diagonal[sharedCount++] = v[i];
+        else
+            apart = v[i];
+    }
+    const Vertex* other = nullptr;
+    for (int i = 3; i < 6; ++i) {
+        if (v[i] != diagonal[0] && v[i] != diagonal[1])
+            other = v[i];
+    }
+    if (sharedCount != 2 || !apart || !other)
+        return false;
+    const Vec2 p = diagonal[0]->position;
+    const Vec2 q = diagonal[1]->position;
+    const Vec2 a = apart->position;
+    const Vec2 b = other->position;
+    // The corners off the diagonal are the box's other two, one on each side.
+    bool upright = p.x != q.x && p.y != q.y &&
+                   ((a.x == p.x && a.y == q.y && b.x == q.x && b.y == p.y) ||
+                    (a.x == q.x && a.y == p.y && b.x == p.x && b.y == q.y));
+    if (!upright || !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(q.x) ||
+        !std::isfinite(q.y))
+        return false;
+    // The first pixel whose centre is at or past a line, and the one past the last.
+    auto from = [](double line, int low, int high) {
+        return static_cast<int>(std::clamp(std::ceil(line - 0.5), double(low), double(high)));
+    };
+    int left = from(std::min(p.x, q.x), clip_.left, clip_.right);
+    int right = from(std::max(p.x, q.x), clip_.left, clip_.right);
+    int top = from(std::min(p.y, q.y), clip_.top, clip_.bottom);
+    int bottom = from(std::max(p.y, q.y), clip_.top, clip_.bottom);
+    const std::uint32_t flat = pack(colour.a, colour.r, colour.g, colour.b);
+    for (int y = top; y < bottom && left < right; ++y)
+        blendRun(target_.pixels + static_cast<std::size_t>(y) * target_.stride + left, right - left,
+                 flat);
+    return true;
 }
 
 void SoftwareRasterizer::drawTriangle(const Vertex& va, const Vertex& vb, const Vertex& vc,

@@ -59,6 +59,9 @@ class SoftwareRasterizer {
     struct Plane;
     void drawTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
                       const PixelSource* texture);
+    // Fills the box when the two triangles of the six corners make an upright box in
+    // one colour; false, drawing nothing, otherwise.
+    bool fillUprightBox(const std::vector<Vertex>& vertices, const int* corners);
     void drawSpan(const Plane& plane, std::uint32_t* row, int y, int first, int last);
     // Spans of an upright texture in one tint, texel for texel or filtered.
     void drawTexelRun(const Plane& plane, std::uint32_t* row, int first, int last, float u,

@@ -93,6 +93,8 @@ const Case kCases[] = {
     {"flat translucent",                   false, {0.25f, 0.75f, 21, 13},   all(kGlass),     kWhole},
     {"vertical gradient",                  false, {2, 1, 18, 12},           {kDark, kDark, kTint, kTint}, kWhole},
     {"shaded every way",                   false, {2, 1, 18, 12},           {kDark, kTint, kGlass, kHalfWhite}, kWhole},
+    {"flat, sides on pixel centres",       false, {2.5f, 1.5f, 10, 6},      all(kGlass),     kWhole},
+    {"flat, less than a pixel",            false, {3.4f, 2.2f, 0.3f, 0.7f}, all(kTint),      kWhole},
     {"flat, clipped",                      false, {-4, -4, 40, 30},         all(kHalfWhite), PixelBox{3, 2, 20, 9}},
 };
 // clang-format on
