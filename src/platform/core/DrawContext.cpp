@@ -134,7 +134,18 @@ float originAngle(FillOrigin origin) {
 
 }  // namespace
 
-DrawContext::DrawContext(GraphicsDevice& device) : device_(device) {}
+DrawContext::DrawContext(GraphicsDevice& device) : device_(&device) {}
+
+void DrawContext::startFrame(GraphicsDevice& device) {
+    // Whatever a frame cut short left behind was meant for that frame.
+    vertices_.clear();
+    indices_.clear();
+    clips_.clear();
+    batchTexture_ = nullptr;
+    device_ = &device;
+    transform_ = {};
+    alpha_ = 1;
+}
 
 DrawContext::~DrawContext() {
     flush();
@@ -359,12 +370,12 @@ void DrawContext::popClip() {
 }
 
 void DrawContext::applyClip() {
-    device_.setClip(clips_.empty() ? std::nullopt : std::optional<ScreenRect>(clips_.back()));
+    device_->setClip(clips_.empty() ? std::nullopt : std::optional<ScreenRect>(clips_.back()));
 }
 
 void DrawContext::flush() {
     if (!indices_.empty())
-        device_.drawTriangles(batchTexture_, vertices_, indices_);
+        device_->drawTriangles(batchTexture_, vertices_, indices_);
     vertices_.clear();
     indices_.clear();
 }

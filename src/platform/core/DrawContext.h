@@ -43,7 +43,9 @@ class DrawContext {
     DrawContext(const DrawContext&) = delete;
     DrawContext& operator=(const DrawContext&) = delete;
 
-    GraphicsDevice& device() { return device_; }
+    GraphicsDevice& device() { return *device_; }
+    // Starts over on the device for a new frame, keeping the room of the buffers.
+    void startFrame(GraphicsDevice& device);
 
     // Local (view) space to canvas space, set by the renderer for each view.
     const Transform2D& transform() const { return transform_; }
@@ -82,7 +84,7 @@ class DrawContext {
     void emitPolygon(const Polygon& polygon);
     void applyClip();
 
-    GraphicsDevice& device_;
+    GraphicsDevice* device_;
     Transform2D transform_;
     float alpha_ = 1;
     std::vector<ScreenRect> clips_;

@@ -90,9 +90,10 @@ void renderTree(Engine& engine, GraphicsDevice& device) {
     device.beginFrame(kClearColor);
     // Kept from frame to frame, so that its buffers keep the room the last frame needed.
     thread_local std::unique_ptr<TreeRenderer> kept;
-    if (!kept || &kept->device() != &device)
+    if (!kept)
         kept = std::make_unique<TreeRenderer>(device);
     TreeRenderer& renderer = *kept;
+    renderer.startFrame(device);
     renderer.draw(engine.sceneRoot());
     renderer.draw(engine.keptRoot());
     renderer.finish();

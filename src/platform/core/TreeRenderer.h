@@ -30,7 +30,8 @@ class TreeRenderer {
     // Draws what was deferred by sorting overrides and sends the last batch.
     void finish();
 
-    GraphicsDevice& device() { return context_.device(); }
+    // Starts a frame on the device (the same or another one), keeping the buffers.
+    void startFrame(GraphicsDevice& device) { context_.startFrame(device); }
 
     // Layer rank used for sorting overrides.
     static int layerRank(std::string_view layer);
