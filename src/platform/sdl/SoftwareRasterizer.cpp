@@ -338,14 +338,19 @@ bool SoftwareRasterizer::fillUprightBox(const std::vector<Vertex>& vertices, con
     if (!upright || !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(q.x) ||
         !std::isfinite(q.y))
         return false;
-    // The first pixel whose centre is at or past a line, and the one past the last.
-    auto from = [](double line, int low, int high) {
-        return static_cast<int>(std::clamp(std::ceil(line - 0.5), double(low), double(high)));
+    // The first pixel whose centre is at or past a line. Rows by the level sides' rule,
+    // exact for any float; columns where the triangles' upright sides cross every row,
+    // worked out as they work them out.
+    auto within = [](double line, int low, int high) {
+        return static_cast<int>(std::clamp(std::ceil(line), double(low), double(high)));
     };
-    int left = from(std::min(p.x, q.x), clip_.left, clip_.right);
-    int right = from(std::max(p.x, q.x), clip_.left, clip_.right);
-    int top = from(std::min(p.y, q.y), clip_.top, clip_.bottom);
-    int bottom = from(std::max(p.y, q.y), clip_.top, clip_.bottom);
+    auto column = [&](float x) {
+        return within(makeEdge({x, p.y}, {x, q.y}).offset, clip_.left, clip_.right);
+    };
+    int left = column(std::min(p.x, q.x));
+    int right = column(std::max(p.x, q.x));
+    int top = within(std::min<double>(p.y, q.y) - 0.5, clip_.top, clip_.bottom);
+    int bottom = within(std::max<double>(p.y, q.y) - 0.5, clip_.top, clip_.bottom);
     const std::uint32_t flat = pack(colour.a, colour.r, colour.g, colour.b);
     for (int y = top; y < bottom && left < right; ++y)
         blendRun(target_.pixels + static_cast<std::size_t>(y) * target_.stride + left, right - left,

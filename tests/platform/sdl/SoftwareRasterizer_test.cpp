@@ -94,6 +94,7 @@ const Case kCases[] = {
     {"vertical gradient",                  false, {2, 1, 18, 12},           {kDark, kDark, kTint, kTint}, kWhole},
     {"shaded every way",                   false, {2, 1, 18, 12},           {kDark, kTint, kGlass, kHalfWhite}, kWhole},
     {"flat, sides on pixel centres",       false, {2.5f, 1.5f, 10, 6},      all(kGlass),     kWhole},
+    {"flat, awkward heights",              false, {2.5f, 0.1f, 7, 15.2f},   all(kTint),      kWhole},
     {"flat, less than a pixel",            false, {3.4f, 2.2f, 0.3f, 0.7f}, all(kTint),      kWhole},
     {"flat, clipped",                      false, {-4, -4, 40, 30},         all(kHalfWhite), PixelBox{3, 2, 20, 9}},
 };
