@@ -44,7 +44,7 @@ class SdlGraphicsDevice : public GraphicsDevice {
     // number that changes every second (a jackpot, a countdown) makes a new line each
     // time, and a large cap would hold minutes of them.
     static constexpr std::size_t kTextCacheEntries = 2048;
-    static constexpr std::size_t kTextCacheBytes = 4u << 20;
+    static constexpr std::size_t kTextCacheBytes = 2u << 20;
 
     // Null, with the reason, when no window can be opened (no display).
     static std::unique_ptr<SdlGraphicsDevice> createWindow(const std::string& resourceDir,
