@@ -13,7 +13,6 @@
 #include "MonkeyMoneyWatch.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TemplateLoader.h"
-#include "platform/core/View.h"
 #include "platform/phone/PhoneServices.h"
 #include "platform/script/CrashNote.h"
 #include "platform/script/MonkeyDriver.h"
