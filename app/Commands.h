@@ -14,3 +14,5 @@ int runPokerSimCommand(const std::vector<std::string>& args);
 // poker-sim's whole tournaments, which runPokerSimCommand hands --tournament to.
 int runTournamentSimCommand(const std::vector<std::string>& args);
 int runSlotsCommand(const std::vector<std::string>& args);
+// Time, allocations, store writes and memory of each game scene (see MeasureCommand.cpp).
+int runMeasureCommand(const std::vector<std::string>& args);

@@ -15,9 +15,7 @@
 #include "account/AccountManager.h"
 #include "account/UserProfile.h"
 #include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/TemplateLoader.h"
-#include "platform/core/View.h"
 #include "platform/phone/PhoneServices.h"
 #include "platform/script/CrashNote.h"
 #include "platform/script/MonkeyDriver.h"
@@ -45,19 +43,6 @@ constexpr int kHeadlessDrawEvery = 30;
 // Without vsync the loop would spin; no frame is shorter than this.
 constexpr std::chrono::microseconds kMinFrameTime(4000);
 
-// Packaged data: a resources folder next to the installed executable, else the
-// source tree's, which development builds read directly.
-std::string resourceDir() {
-    std::error_code error;
-    auto executable = std::filesystem::canonical("/proc/self/exe", error);
-    if (!error) {
-        auto installed = executable.parent_path() / "resources";
-        if (std::filesystem::is_directory(installed, error))
-            return installed.string();
-    }
-    return CASINO_RESOURCE_DIR;
-}
-
 std::uint64_t chooseSeed(const AppOptions& options) {
     if (options.seed)
         return *options.seed;
@@ -79,27 +64,6 @@ EngineConfig baseConfig(const AppOptions& options, const std::string& resources)
         Log::openFile(data);
     }
     return config;
-}
-
-// Everything the game's scenes and templates name, made known to the engine.
-void prepareGame(Engine& engine, const AppOptions& options) {
-    registerBuiltinComponents();
-    registerGameBehaviours(options);
-    installPhoneServices(engine, options);
-}
-
-void startGame(Engine& engine, const AppOptions& options) {
-    prepareGame(engine, options);
-    // A game scene opened straight away (`--scene Game_...`) gets what start-up would have
-    // loaded before its views wake, so its labels show the player's coins and texts.
-    if (options.scene.rfind("Game_", 0) == 0) {
-        for (View* manager :
-             {&AccountManager::Instance()->view(), &LanguageManager::Instance()->view(),
-              &UserProfile::Instance()->view(), &BotManager::Instance()->view()})
-            engine.keep(*manager);
-        LoadingScene::StartWithoutLoading();
-    }
-    engine.scenes().loadNow(options.scene);
 }
 
 // The phone services may hold views and sequences of the engine: they go first.
@@ -231,7 +195,7 @@ int runMonkey(const AppOptions& given) {
     if (!options)
         return 1;
     CrashNote::install();
-    const std::string resources = resourceDir();
+    const std::string resources = gameResourceDir();
     const std::uint64_t seed = chooseSeed(*options);
     double left = *options->monkey;
     int starts = 0, actions = 0;
@@ -282,7 +246,7 @@ int runHeadless(const AppOptions& options) {
                   << std::endl;
         return 2;
     }
-    const std::string resources = resourceDir();
+    const std::string resources = gameResourceDir();
     std::string error;
     auto graphics = SdlGraphicsDevice::createOffscreen(resources, error);
     if (!graphics) {
@@ -316,7 +280,7 @@ int runHeadless(const AppOptions& options) {
 // Every scene and template under resources/, built with the game's components but
 // never shown: what does not build or bind is listed, and the run fails.
 int checkResources(const AppOptions& options) {
-    const std::string resources = resourceDir();
+    const std::string resources = gameResourceDir();
     EngineConfig config;
     config.resourceDir = resources;
     // Pictures are decoded as the game decodes them; without SDL only their headers are read.
@@ -370,7 +334,7 @@ int runWindow(const AppOptions& options) {
         std::cerr << "casino: " << SdlRuntime::noDisplayMessage(reason) << std::endl;
         return 1;
     }
-    const std::string resources = resourceDir();
+    const std::string resources = gameResourceDir();
     SdlWindowOptions window;
     window.fullscreen = options.fullscreen;
     std::string error;

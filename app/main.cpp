@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
         {"rank", runRankCommand},          {"odds", runOddsCommand},
         {"baccarat", runBaccaratCommand},  {"notifications", runNotificationsCommand},
         {"poker-sim", runPokerSimCommand}, {"slots", runSlotsCommand},
+        {"measure", runMeasureCommand},
     };
     if (argc > 1) {
         auto tool = tools.find(argv[1]);

@@ -2,13 +2,15 @@
 // 10,000 views. The tree is a grid of cards as a lobby or list screen has them: a
 // group holding a rounded panel, an icon that a behaviour turns every frame, and a
 // label. The grid fills the canvas whatever the count, so the pixels to fill stay
-// about the same and the figures show what the views themselves cost.
+// about the same and the figures show what the views themselves cost. The heap
+// allocations of a frame are counted too (allocs/frame).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/View.h"
@@ -91,9 +93,15 @@ void BM_Frame(benchmark::State& state) {
     buildTree(*root, static_cast<int>(state.range(0)));
     // The first frame starts every component and rasterises every label.
     engine.step(kFrameTime);
+    const std::uint64_t before = AllocationCounter::count();
     for (auto _ : state)
         engine.step(kFrameTime);
     state.counters["views"] = static_cast<double>(state.range(0));
+    if (AllocationCounter::available()) {
+        state.counters["allocs/frame"] =
+            benchmark::Counter(static_cast<double>(AllocationCounter::count() - before),
+                               benchmark::Counter::kAvgIterations);
+    }
 }
 BENCHMARK(BM_Frame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

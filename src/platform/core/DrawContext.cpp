@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 struct DrawContext::Corner {
     Vec2 position;
@@ -29,10 +30,41 @@ std::array<float, 4> mix(const std::array<float, 4>& a, const std::array<float, 
             a[3] + (b[3] - a[3]) * t};
 }
 
-// Corner points of a rounded box, counter-clockwise from the bottom-right corner.
-// Every corner gets segments + 1 points (one when segments is 0), so two outlines
-// made with the same count pair up point by point.
-std::vector<Vec2> outline(const Rect& box, float radius, int segments) {
+constexpr int kMostSegments = 12;
+
+// The directions from each corner's centre to its points, counter-clockwise from the
+// bottom-right corner, for a count of segments a corner: the same for every box, so
+// worked out once.
+const std::vector<Vec2>& cornerDirections(int segments) {
+    static const auto tables = [] {
+        std::array<std::vector<Vec2>, kMostSegments + 1> made;
+        // The directions at whole quarter turns, exactly.
+        const Vec2 quarters[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        for (int count = 0; count <= kMostSegments; ++count) {
+            for (int corner = 0; corner < 4; ++corner) {
+                float start = -kPi / 2 + static_cast<float>(corner) * kPi / 2;
+                for (int step = 0; step <= count; ++step) {
+                    Vec2 direction = quarters[corner];
+                    if (step == count && count > 0) {
+                        direction = quarters[corner + 1];
+                    } else if (step > 0) {
+                        float angle =
+                            start + static_cast<float>(step) / static_cast<float>(count) * kPi / 2;
+                        direction = {std::cos(angle), std::sin(angle)};
+                    }
+                    made[static_cast<size_t>(count)].push_back(direction);
+                }
+            }
+        }
+        return made;
+    }();
+    return tables[static_cast<size_t>(std::clamp(segments, 0, kMostSegments))];
+}
+
+// Corner points of a rounded box, counter-clockwise from the bottom-right corner, into
+// points. Every corner gets segments + 1 points (one when segments is 0), so two
+// outlines made with the same count pair up point by point.
+void outline(const Rect& box, float radius, int segments, std::vector<Vec2>& points) {
     // Where two corners meet (a pill, a circle) their points must be the very same
     // numbers: nearly equal ones make hairline triangles that fold over their
     // neighbours and show as bright dots on translucent shapes.
@@ -41,30 +73,18 @@ std::vector<Vec2> outline(const Rect& box, float radius, int segments) {
     float bottom = box.bottom + radius;
     float top = radius * 2 >= box.height ? bottom : box.top() - radius;
     const Vec2 centres[] = {{right, bottom}, {right, top}, {left, top}, {left, bottom}};
-    // The directions at whole quarter turns, exactly.
-    const Vec2 quarters[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-    std::vector<Vec2> points;
-    for (int corner = 0; corner < 4; ++corner) {
-        float start = -kPi / 2 + static_cast<float>(corner) * kPi / 2;
-        for (int step = 0; step <= segments; ++step) {
-            Vec2 direction = quarters[corner];
-            if (step == segments && segments > 0) {
-                direction = quarters[corner + 1];
-            } else if (step > 0) {
-                float angle =
-                    start + static_cast<float>(step) / static_cast<float>(segments) * kPi / 2;
-                direction = {std::cos(angle), std::sin(angle)};
-            }
-            points.push_back(centres[corner] + direction * radius);
-        }
-    }
-    return points;
+    const std::vector<Vec2>& directions = cornerDirections(segments);
+    const size_t perCorner = static_cast<size_t>(segments) + 1;
+    points.clear();
+    for (size_t i = 0; i < directions.size(); ++i)
+        points.push_back(centres[i / perCorner] + directions[i] * radius);
 }
 
 int cornerSegments(float radius) {
     // About one segment per two units of radius: small corners need few to look round.
     // Limited before the conversion, which is undefined for a huge radius from a file.
-    return radius > 0.5f ? std::max(1, static_cast<int>(std::min(radius / 2, 12.0f))) : 0;
+    return radius > 0.5f ? std::max(1, static_cast<int>(std::min(radius / 2, float(kMostSegments))))
+                         : 0;
 }
 
 }  // namespace
@@ -114,6 +134,19 @@ float originAngle(FillOrigin origin) {
 
 }  // namespace
 
+DrawContext::DrawContext(GraphicsDevice& device) : device_(&device) {}
+
+void DrawContext::startFrame(GraphicsDevice& device) {
+    // Whatever a frame cut short left behind was meant for that frame.
+    vertices_.clear();
+    indices_.clear();
+    clips_.clear();
+    batchTexture_ = nullptr;
+    device_ = &device;
+    transform_ = {};
+    alpha_ = 1;
+}
+
 DrawContext::~DrawContext() {
     flush();
 }
@@ -138,7 +171,7 @@ void DrawContext::fillRoundedRect(const Rect& box, const RoundedRectStyle& style
     float radius = std::clamp(style.radius, 0.0f, std::min(shape.width, shape.height) / 2);
     float border = std::clamp(style.borderWidth, 0.0f, std::min(shape.width, shape.height) / 2);
     int segments = cornerSegments(radius);
-    auto outer = outline(shape, radius, segments);
+    outline(shape, radius, segments, outer_);
     auto top =
         toFloats(style.gradientTop && style.gradientBottom ? *style.gradientTop : style.fill);
     auto bottom =
@@ -148,59 +181,71 @@ void DrawContext::fillRoundedRect(const Rect& box, const RoundedRectStyle& style
         return Corner{p, mix(bottom, top, t), {}};
     };
 
-    std::vector<Polygon> polygons;
-    std::vector<Vec2> inner = outer;
+    polygonCount_ = 0;
+    const std::vector<Vec2>* inner = &outer_;
     if (border > 0) {
         Rect inset{shape.left + border, shape.bottom + border, shape.width - 2 * border,
                    shape.height - 2 * border};
-        inner = outline(inset, std::max(0.0f, radius - border), segments);
+        outline(inset, std::max(0.0f, radius - border), segments, inner_);
+        inner = &inner_;
         auto edge = toFloats(style.borderColor);
-        for (size_t i = 0; i < outer.size(); ++i) {
-            size_t next = (i + 1) % outer.size();
-            polygons.push_back({Corner{outer[i], edge, {}}, Corner{outer[next], edge, {}},
-                                Corner{inner[next], edge, {}}, Corner{inner[i], edge, {}}});
+        for (size_t i = 0; i < outer_.size(); ++i) {
+            size_t next = (i + 1) % outer_.size();
+            Polygon& quad = nextPolygon();
+            quad.push_back(Corner{outer_[i], edge, {}});
+            quad.push_back(Corner{outer_[next], edge, {}});
+            quad.push_back(Corner{inner_[next], edge, {}});
+            quad.push_back(Corner{inner_[i], edge, {}});
         }
     }
     if (top[3] > 0 || bottom[3] > 0) {
-        Polygon body;
-        for (Vec2 p : inner)
+        Polygon& body = nextPolygon();
+        for (Vec2 p : *inner)
             body.push_back(shaded(p));
-        polygons.push_back(std::move(body));
     }
-    emitPolygons(nullptr, polygons, rest, shape);
+    emitPolygons(nullptr, rest, shape);
+}
+
+DrawContext::Polygon& DrawContext::nextPolygon() {
+    // The polygons of earlier shapes are emptied, not freed: their room is used again.
+    if (polygonCount_ == polygons_.size())
+        polygons_.emplace_back();
+    Polygon& polygon = polygons_[polygonCount_++];
+    polygon.clear();
+    return polygon;
 }
 
 void DrawContext::drawSprite(const Sprite& sprite, const Rect& box, Color tint,
                              const FillMask& mask) {
     if (!sprite.texture)
         return;
-    std::vector<Polygon> polygons = texturedBox(box, tint);
-    emitPolygons(sprite.texture.get(), polygons, mask, box);
+    texturedBox(box, tint);
+    emitPolygons(sprite.texture.get(), mask, box);
 }
 
 void DrawContext::drawTexture(const Texture& texture, const Rect& box, Color tint) {
-    std::vector<Polygon> polygons = texturedBox(box, tint);
-    emitPolygons(&texture, polygons, {}, box);
+    texturedBox(box, tint);
+    emitPolygons(&texture, {}, box);
 }
 
-std::vector<DrawContext::Polygon> DrawContext::texturedBox(const Rect& box, Color tint) {
+void DrawContext::texturedBox(const Rect& box, Color tint) {
     auto color = toFloats(tint);
-    return {{
-        Corner{{box.left, box.bottom}, color, {0, 1}},
-        Corner{{box.right(), box.bottom}, color, {1, 1}},
-        Corner{{box.right(), box.top()}, color, {1, 0}},
-        Corner{{box.left, box.top()}, color, {0, 0}},
-    }};
+    polygonCount_ = 0;
+    Polygon& quad = nextPolygon();
+    quad.push_back(Corner{{box.left, box.bottom}, color, {0, 1}});
+    quad.push_back(Corner{{box.right(), box.bottom}, color, {1, 1}});
+    quad.push_back(Corner{{box.right(), box.top()}, color, {1, 0}});
+    quad.push_back(Corner{{box.left, box.top()}, color, {0, 0}});
 }
 
-void DrawContext::emitPolygons(const Texture* texture, std::vector<Polygon>& polygons,
-                               const FillMask& mask, const Rect& box) {
+void DrawContext::emitPolygons(const Texture* texture, const FillMask& mask, const Rect& box) {
     if (alpha_ <= 0)
         return;
     if (texture != batchTexture_) {
         flush();
         batchTexture_ = texture;
     }
+    const auto polygons = std::span(polygons_).first(polygonCount_);
     float amount = std::clamp(mask.amount, 0.0f, 1.0f);
     if (mask.method == FillMethod::None || amount >= 1) {
         for (const auto& polygon : polygons)
@@ -325,12 +370,12 @@ void DrawContext::popClip() {
 }
 
 void DrawContext::applyClip() {
-    device_.setClip(clips_.empty() ? std::nullopt : std::optional<ScreenRect>(clips_.back()));
+    device_->setClip(clips_.empty() ? std::nullopt : std::optional<ScreenRect>(clips_.back()));
 }
 
 void DrawContext::flush() {
     if (!indices_.empty())
-        device_.drawTriangles(batchTexture_, vertices_, indices_);
+        device_->drawTriangles(batchTexture_, vertices_, indices_);
     vertices_.clear();
     indices_.clear();
 }

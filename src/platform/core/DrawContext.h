@@ -38,12 +38,14 @@ struct FillMask {
 // texture; a clip change or flush() sends what is pending.
 class DrawContext {
   public:
-    explicit DrawContext(GraphicsDevice& device) : device_(device) {}
+    explicit DrawContext(GraphicsDevice& device);
     ~DrawContext();
     DrawContext(const DrawContext&) = delete;
     DrawContext& operator=(const DrawContext&) = delete;
 
-    GraphicsDevice& device() { return device_; }
+    GraphicsDevice& device() { return *device_; }
+    // Starts over on the device for a new frame, keeping the room of the buffers.
+    void startFrame(GraphicsDevice& device);
 
     // Local (view) space to canvas space, set by the renderer for each view.
     const Transform2D& transform() const { return transform_; }
@@ -73,18 +75,26 @@ class DrawContext {
     using Polygon = std::vector<Corner>;
 
     // The box as one polygon in the tint, the whole texture stretched over it.
-    static std::vector<Polygon> texturedBox(const Rect& box, Color tint);
+    void texturedBox(const Rect& box, Color tint);
+    // An empty polygon after those of the shape being made.
+    Polygon& nextPolygon();
 
-    void emitPolygons(const Texture* texture, std::vector<Polygon>& polygons, const FillMask& mask,
-                      const Rect& box);
+    // Sends the shape's polygons (polygons_, the first polygonCount_).
+    void emitPolygons(const Texture* texture, const FillMask& mask, const Rect& box);
     void emitPolygon(const Polygon& polygon);
     void applyClip();
 
-    GraphicsDevice& device_;
+    GraphicsDevice* device_;
     Transform2D transform_;
     float alpha_ = 1;
     std::vector<ScreenRect> clips_;
     const Texture* batchTexture_ = nullptr;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
+    // The shape being made; kept between shapes and frames so that drawing does not
+    // allocate once they have grown to the largest shape.
+    std::vector<Polygon> polygons_;
+    size_t polygonCount_ = 0;
+    std::vector<Vec2> outer_;
+    std::vector<Vec2> inner_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -87,7 +88,12 @@ void TreeRenderer::drawComponents(View& view) {
 
 void renderTree(Engine& engine, GraphicsDevice& device) {
     device.beginFrame(kClearColor);
-    TreeRenderer renderer(device);
+    // Kept from frame to frame, so that its buffers keep the room the last frame needed.
+    thread_local std::unique_ptr<TreeRenderer> kept;
+    if (!kept)
+        kept = std::make_unique<TreeRenderer>(device);
+    TreeRenderer& renderer = *kept;
+    renderer.startFrame(device);
     renderer.draw(engine.sceneRoot());
     renderer.draw(engine.keptRoot());
     renderer.finish();

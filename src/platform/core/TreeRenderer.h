@@ -30,6 +30,9 @@ class TreeRenderer {
     // Draws what was deferred by sorting overrides and sends the last batch.
     void finish();
 
+    // Starts a frame on the device (the same or another one), keeping the buffers.
+    void startFrame(GraphicsDevice& device) { context_.startFrame(device); }
+
     // Layer rank used for sorting overrides.
     static int layerRank(std::string_view layer);
 

@@ -39,9 +39,12 @@ struct SdlWindowOptions {
 // Fonts come from the resource folder (see SdlFonts).
 class SdlGraphicsDevice : public GraphicsDevice {
   public:
-    // Defaults for the rendered-text cache.
+    // Defaults for the rendered-text cache. Each label holds the textures it shows
+    // itself; the cache only keeps lines for when they come back. Kept small, since a
+    // number that changes every second (a jackpot, a countdown) makes a new line each
+    // time, and a large cap would hold minutes of them.
     static constexpr std::size_t kTextCacheEntries = 2048;
-    static constexpr std::size_t kTextCacheBytes = 64u << 20;
+    static constexpr std::size_t kTextCacheBytes = 2u << 20;
 
     // Null, with the reason, when no window can be opened (no display).
     static std::unique_ptr<SdlGraphicsDevice> createWindow(const std::string& resourceDir,

@@ -51,12 +51,25 @@ class SoftwareRasterizer {
     void drawTriangles(const PixelSource* texture, const std::vector<Vertex>& vertices,
                        const std::vector<int>& indices);
 
+    // Draws every pixel by the plain rule, one at a time, without the shortcuts for
+    // runs of one colour or texture rows (tests compare the two).
+    void setPlainRule(bool plain) { plainRule_ = plain; }
+
   private:
     struct Plane;
     void drawTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
                       const PixelSource* texture);
+    // Fills the box when the two triangles of the six corners make an upright box in
+    // one colour; false, drawing nothing, otherwise.
+    bool fillUprightBox(const std::vector<Vertex>& vertices, const int* corners);
     void drawSpan(const Plane& plane, std::uint32_t* row, int y, int first, int last);
+    // Spans of an upright texture in one tint, texel for texel or filtered.
+    void drawTexelRun(const Plane& plane, std::uint32_t* row, int first, int last, float u,
+                      float v);
+    void drawFilteredRun(const Plane& plane, std::uint32_t* row, int first, int last, float u,
+                         float v);
 
     PixelTarget target_;
     PixelBox clip_;
+    bool plainRule_ = false;
 };

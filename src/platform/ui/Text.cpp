@@ -178,20 +178,26 @@ void Text::setRichText(bool rich) {
     richText_ = rich;
 }
 
-Text::LayoutKey Text::currentKey() const {
-    return {text_,    fontSize_, view().size(), color_,       bold_,  wrap_,
-            bestFit_, richText_, minFontSize_,  lineSpacing_, align_, verticalAlign_};
+Text::LayoutSettings Text::currentSettings() const {
+    return {fontSize_, view().size(), color_,       bold_,  wrap_,         bestFit_,
+            richText_, minFontSize_,  lineSpacing_, align_, verticalAlign_};
+}
+
+bool Text::layoutIsCurrent(const GraphicsDevice& device) const {
+    return layoutValid_ && layoutDevice_ == &device && laidText_ == text_ &&
+           laidSettings_ == currentSettings();
 }
 
 const Text::Layout& Text::layout(GraphicsDevice& device) {
-    LayoutKey key = currentKey();
-    if (layoutValid_ && key == key_ && layoutDevice_ == &device)
+    if (layoutIsCurrent(device))
         return layout_;
     if (layoutDevice_ != &device)
         textures_.clear();
     layoutDevice_ = &device;
-    key_ = key;
+    laidText_ = text_;
+    laidSettings_ = currentSettings();
     layoutValid_ = true;
+    pieceTextures_.clear();
     layout_ = build(device, fontSize_);
     if (bestFit_) {
         // Whole steps counted in an integer: a float size stops changing when it is
@@ -259,23 +265,29 @@ std::shared_ptr<Texture> Text::texture(GraphicsDevice& device, const Piece& piec
     return made;
 }
 
+void Text::takeTextures(GraphicsDevice& device) {
+    std::map<std::string, std::shared_ptr<Texture>> kept;
+    for (const auto& piece : layout_.pieces) {
+        auto key = textureKey(piece);
+        if (auto found = textures_.find(key); found != textures_.end())
+            kept.emplace(key, found->second);
+    }
+    textures_ = std::move(kept);
+    pieceTextures_.clear();
+    for (const auto& piece : layout_.pieces)
+        pieceTextures_.push_back(texture(device, piece));
+}
+
 void Text::draw(DrawContext& context) {
     GraphicsDevice& device = context.device();
-    bool relaid = !layoutValid_ || !(currentKey() == key_) || layoutDevice_ != &device;
+    bool relaid = !layoutIsCurrent(device);
     const Layout& laid = layout(device);
-    if (relaid) {
-        // Keep only the textures the new layout still shows.
-        std::map<std::string, std::shared_ptr<Texture>> kept;
-        for (const auto& piece : laid.pieces) {
-            auto key = textureKey(piece);
-            if (auto found = textures_.find(key); found != textures_.end())
-                kept.emplace(key, found->second);
-        }
-        textures_ = std::move(kept);
-    }
+    if (relaid || pieceTextures_.size() != laid.pieces.size())
+        takeTextures(device);
     for (int pass = shadow_ ? 0 : 1; pass < 2; ++pass) {
-        for (const auto& piece : laid.pieces) {
-            auto made = texture(device, piece);
+        for (size_t index = 0; index < laid.pieces.size(); ++index) {
+            const Piece& piece = laid.pieces[index];
+            const Texture* made = pieceTextures_[index].get();
             if (!made)
                 continue;
             Rect box = piece.box;

@@ -73,8 +73,8 @@ class Text : public Component {
     const Layout& layout(GraphicsDevice& device);
 
   private:
-    struct LayoutKey {
-        std::string text;
+    // What a layout depends on besides the text (compared each frame without copying it).
+    struct LayoutSettings {
         float fontSize;
         Vec2 box;
         Color color;
@@ -82,13 +82,16 @@ class Text : public Component {
         float minFontSize, lineSpacing;
         Align align;
         VerticalAlign verticalAlign;
-        bool operator==(const LayoutKey&) const = default;
+        bool operator==(const LayoutSettings&) const = default;
     };
 
-    LayoutKey currentKey() const;
+    LayoutSettings currentSettings() const;
+    bool layoutIsCurrent(const GraphicsDevice& device) const;
     Layout build(GraphicsDevice& device, float size) const;
     bool fits(const Layout& layout) const;
     std::shared_ptr<Texture> texture(GraphicsDevice& device, const Piece& piece);
+    // Keeps only the textures the new layout shows and finds each piece's.
+    void takeTextures(GraphicsDevice& device);
 
     std::string text_;
     float fontSize_ = 28;
@@ -105,8 +108,11 @@ class Text : public Component {
     bool caretVisible_ = false;
 
     bool layoutValid_ = false;
-    LayoutKey key_{};
+    std::string laidText_;
+    LayoutSettings laidSettings_{};
     Layout layout_;
     GraphicsDevice* layoutDevice_ = nullptr;
     std::map<std::string, std::shared_ptr<Texture>> textures_;
+    // The texture of each piece of layout_, in order, found when it was laid out.
+    std::vector<std::shared_ptr<Texture>> pieceTextures_;
 };
