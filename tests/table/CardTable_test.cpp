@@ -11,7 +11,6 @@
 #include "table/CardManager.h"
 #include "table/ICard.h"
 #include "table/TableFixture.h"
-#include "table/TableHost.h"
 
 namespace {
 
@@ -71,8 +70,8 @@ TEST_F(TableTest, SeatNumbersFindOnlyPlayersOfTheHand) {
 TEST_F(TableTest, TheDealFliesEveryPassToEverySeatThenFinishes) {
     withCardBack();
     RecordingGameHost host;
-    TableHost::Use(&host);
     start();
+    game().setHost(&host);
     join(kHuman);
     join(7);
     game().playingPlayers = game().slotPlayers;
@@ -84,7 +83,6 @@ TEST_F(TableTest, TheDealFliesEveryPassToEverySeatThenFinishes) {
     EXPECT_EQ(hub(0).cardsArrived, 2);
     EXPECT_EQ(game().getPlayerByID<CountingSeat>(7)->cardsArrived, 2);
     EXPECT_EQ(host.sounds, std::vector<std::string>{"DEALING"});
-    TableHost::Use(nullptr);
 }
 
 TEST_F(TableTest, ADealWithoutTheCardBackTemplateStopsBeforeFinishing) {

@@ -5,9 +5,6 @@
 #include "poker/table/PokerPlayer.h"
 #include "poker/table/PokerRaise.h"
 #include "shell/frame/GameManager.h"
-#include "shell/frame/GameUtils.h"
-#include "shell/frame/SoundManager.h"
-#include "shell/startup/LanguageManager.h"
 
 void PokerControler::bind(Binder& binder) {
     binder.component("pokerGame", pokerGame);

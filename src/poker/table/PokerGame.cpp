@@ -21,7 +21,6 @@
 #include "poker/table/PokerMainPlayer.h"
 #include "poker/table/PokerPlayer.h"
 #include "shell/frame/GameManager.h"
-#include "shell/startup/LanguageManager.h"
 #include "shell/startup/LoadingScene.h"
 #include "table/BotManager.h"
 #include "table/JoinGameHelper.h"
@@ -118,8 +117,8 @@ void PokerGame::PlayerJoinGame() {
         // Coins taken for a seat that was not given go straight back.
         if (!getPlayerByID(profile->getUserId()))
             profile->returnFromTable(chips);
-    } else if (GameManager* manager = GameManager::Instance()) {
-        manager->ShowNotification(LanguageManager::Text(kNotEnoughCoinsTextId));
+    } else {
+        host().showToast(host().text(kNotEnoughCoinsTextId));
     }
     driver->seatOpeningBots();
     startWhenSeated();

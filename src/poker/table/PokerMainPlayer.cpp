@@ -13,8 +13,6 @@
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerHandText.h"
 #include "shell/frame/GameManager.h"
-#include "shell/frame/SoundManager.h"
-#include "shell/startup/LanguageManager.h"
 #include "table/SceneContanst.h"
 
 namespace {

@@ -7,8 +7,6 @@
 #include "platform/core/Tweens.h"
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerPlayer.h"
-#include "shell/frame/GameUtils.h"
-#include "shell/frame/SoundManager.h"
 
 void PokerRaise::bind(Binder& binder) {
     BaseDialog::bind(binder);

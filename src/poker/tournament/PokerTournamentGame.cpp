@@ -13,7 +13,6 @@
 #include "poker/tournament/TournamentRank.h"
 #include "poker/tournament/TournamentWin.h"
 #include "shell/frame/GameManager.h"
-#include "shell/frame/SoundManager.h"
 #include "table/BotManager.h"
 #include "table/JoinGameHelper.h"
 
@@ -131,8 +130,7 @@ int PokerTournamentGame::GetWinRank(int id) const {
 }
 
 void PokerTournamentGame::ClickShowRank() {
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->OnPlaySound("BT");
+    host().playSound("BT");
     GameManager* manager = GameManager::Instance();
     if (!manager || !rules)
         return;
