@@ -160,10 +160,9 @@ void PokerMainPlayer::OnLeaveTable() {
     PokerPlayer::OnLeaveTable();
     if (!seated || atTournament())
         return;
+    // One write: the chips leave the record's table and reach the wallet together.
     if (UserProfile* profile = UserProfile::Instance())
-        profile->addMoney(chips);
-    if (UserData* data = userData())
-        data->SetTempMoney(0);
+        profile->returnFromTable(chips);
 }
 
 std::int64_t PokerMainPlayer::OnBuyIn(std::int64_t defaultBuyin) {
