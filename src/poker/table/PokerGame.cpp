@@ -378,6 +378,7 @@ Sequence PokerGame::OnWaitingFastFinishGame() {
     co_await Wait(kFastPayDelay);
     try {
         PokerHandResult result = driver->finishHand();
+        keepPlayerRecordWithRules();
         std::int64_t paid = 0;
         for (const PokerPayout& payout : result.payouts)
             paid += payout.amount;
@@ -401,7 +402,14 @@ void PokerGame::finishNow() {
     }
 }
 
+void PokerGame::keepPlayerRecordWithRules() {
+    if (auto* human = getPlayerByID<PokerMainPlayer>(humanId()))
+        human->keepRecordWithRules();
+}
+
 void PokerGame::onNormalFinish(const PokerHandResult& result) {
+    // The pot is settled before the payout is shown: a kill meanwhile must keep it.
+    keepPlayerRecordWithRules();
     std::int64_t total = 0;
     for (const PokerPot& pot : result.pots)
         total += pot.money;

@@ -106,6 +106,7 @@ class PokerGame : public ICardGame, private PokerHandDriver::Guests {
   private:
     std::int64_t buyInFromLobby() const;
     void refreshSeatMoney();
+    void keepPlayerRecordWithRules();
     std::vector<PokerPlayer*> handPlayers() const;
     PokerPlayer* playerOf(int playerId) const;
     void RandomChat();

@@ -147,10 +147,14 @@ void PokerMainPlayer::OnWin(std::int64_t total) {
 
 void PokerMainPlayer::setMoney(std::int64_t chips) {
     PokerPlayer::setMoney(chips);
+    keepRecordWithRules();
+}
+
+void PokerMainPlayer::keepRecordWithRules() {
     if (atTournament())
         return;
     if (UserData* data = userData())
-        data->SetTempMoney(chips);
+        data->SetTempMoney(getChip());
 }
 
 void PokerMainPlayer::OnLeaveTable() {

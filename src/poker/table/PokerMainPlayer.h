@@ -52,6 +52,9 @@ class PokerMainPlayer : public PokerPlayer {
 
     void OnClickCardType();
     void ClickChat();
+    // The record's table chips become the chips the rules give the seat, which may be
+    // ahead of what it shows (a pot already won, still being paid out on screen).
+    void keepRecordWithRules();
 
     Ref<PokerControler> pokerControler;
     Ref<Text> txtChance;
