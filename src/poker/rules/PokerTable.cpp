@@ -129,8 +129,10 @@ int PokerTable::getSeatedCount() const {
 }
 
 std::int64_t PokerTable::GetMoneyBot() {
-    return static_cast<std::int64_t>(static_cast<double>(random.rangeFloat(1, 2)) *
-                                     static_cast<double>(logic.defaultChip));
+    const double drawn =
+        static_cast<double>(random.rangeFloat(1, 2)) * static_cast<double>(logic.defaultChip);
+    return drawn < static_cast<double>(kMaxSeatChips) ? static_cast<std::int64_t>(drawn)
+                                                      : kMaxSeatChips;
 }
 
 int PokerTable::botsToInvite(int count) {

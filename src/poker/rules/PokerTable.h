@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,12 @@ class PokerTable {
     // The stake table the small blind is chosen from.
     static constexpr std::array<std::int64_t, 15> rooms = {
         10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000, 500000};
+
+    // The most chips one seat brings to the table: a larger buy-in sits with this many
+    // and the rest stays in the wallet, and a bot's draw stops here, so that every sum of
+    // the table's chips (pots, bets, all the stacks together) stays far from the 64-bit
+    // limit.
+    static constexpr std::int64_t kMaxSeatChips = std::numeric_limits<std::int64_t>::max() / 64;
 
     // The small blind for a buy-in: the stake just below a twentieth of it, else 10.
     static std::int64_t CalculatorRoom(std::int64_t moneyJoin);

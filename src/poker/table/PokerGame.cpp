@@ -133,13 +133,13 @@ void PokerGame::PlayerReJoinGame() {
     UserProfile* profile = UserProfile::Instance();
     if (!profile || !table)
         return;
-    std::int64_t wallet = profile->getMoney();
-    if (wallet <= 0 || !profile->takeToTable(wallet))
+    const std::int64_t chips = std::min(profile->getMoney(), PokerTable::kMaxSeatChips);
+    if (chips <= 0 || !profile->takeToTable(chips))
         return;
-    OnPlayerJoinTable(profile->getUserId(), profile->getNickname(), profile->getAvartar(), wallet,
+    OnPlayerJoinTable(profile->getUserId(), profile->getNickname(), profile->getAvartar(), chips,
                       true);
     if (!getPlayerByID(profile->getUserId()))
-        profile->returnFromTable(wallet);
+        profile->returnFromTable(chips);
 }
 
 bool PokerGame::seatNewBot() {

@@ -129,5 +129,5 @@ class PokerGame : public ICardGame, private PokerHandDriver::Guests {
     std::unique_ptr<PokerHandDriver> driver;
     // The day's hand-history file and the table name its next hand takes.
     std::filesystem::path historyFile;
-    int historySection = 1;
+    std::int64_t historySection = 1;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReBuys,
                          testing::Values(ReBuyCase{50000, BUY_IN}, ReBuyCase{BUY_IN, BUY_IN},
                                          ReBuyCase{19999, 19999}, ReBuyCase{100, 100},
                                          ReBuyCase{99, 0}, ReBuyCase{0, 0}));
+
+TEST(TableAtTheCoinLimit, BuyInsBotsAndReBuysStayWithinASeatsMost) {
+    constexpr std::int64_t kMaxCoins = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMost = PokerTable::kMaxSeatChips;
+    Random random(3);
+    for (std::int64_t buyIn : {kMaxCoins, kMaxCoins / 2, kMost + 1, kMost}) {
+        SCOPED_TRACE(buyIn);
+        PokerTable table(random, buyIn);
+        EXPECT_EQ(table.getLogic().defaultChip, kMost);
+        for (int draw = 0; draw < 200; ++draw)
+            ASSERT_EQ(table.GetMoneyBot(), kMost);
+        EXPECT_EQ(PokerTable::reBuyAmount(kMaxCoins, table.getLogic().defaultChip), kMost);
+    }
+    // Below the limit a bot draws one to two buy-ins, as always.
+    PokerTable table(random, kMost / 4);
+    for (int draw = 0; draw < 200; ++draw) {
+        const std::int64_t bot = table.GetMoneyBot();
+        ASSERT_GE(bot, kMost / 4);
+        ASSERT_LE(bot, kMost / 2);
+    }
+}
 
 TEST(TableDeal, BeginnersLuckFavoursTheHumanInMostHands) {
     auto share = [](bool beginnersLuck) {
