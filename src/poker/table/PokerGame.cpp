@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <system_error>
 
 #include "account/AccountManager.h"
 #include "account/UserProfile.h"
@@ -505,22 +504,16 @@ void PokerGame::writeHandHistory(const PokerHandRecord& record,
     std::filesystem::path file = store.parent_path() / PokerHandHistory::dayFile(time);
     // A day's file gathers every visit to the table, and each hand needs a table name
     // of its own in it: the file is read once for where its numbering stands.
-    if (file != historyFile) {
-        historyFile = file;
+    if (file != historyFile.path()) {
+        historyFile = HandHistoryFile(file);
         std::ifstream existing(file, std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(existing)),
                          std::istreambuf_iterator<char>());
         historySection = PokerHandHistory::nextSection(text);
     }
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    out << PokerHandHistory::write(record, historyTableName(), time, historySection);
-    if (!out) {
-        Log::error("Poker: the hand could not be written to {}", file.string());
-        return;
-    }
-    ++historySection;
+    if (historyFile.append(
+            PokerHandHistory::write(record, historyTableName(), time, historySection)))
+        ++historySection;
 }
 
 void PokerGame::RandomChat() {

@@ -12,6 +12,7 @@
 #include "poker/rules/PokerHandDriver.h"
 #include "poker/rules/PokerHandResult.h"
 #include "poker/rules/PokerTable.h"
+#include "poker/table/HandHistoryFile.h"
 #include "poker/table/PokerComunityCard.h"
 #include "poker/table/PokerWinType.h"
 #include "table/ICardGame.h"
@@ -128,6 +129,6 @@ class PokerGame : public ICardGame, private PokerHandDriver::Guests {
     std::unique_ptr<PokerTable> table;
     std::unique_ptr<PokerHandDriver> driver;
     // The day's hand-history file and the table name its next hand takes.
-    std::filesystem::path historyFile;
+    HandHistoryFile historyFile{{}};
     std::int64_t historySection = 1;
 };
