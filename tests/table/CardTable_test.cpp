@@ -40,6 +40,22 @@ TEST_F(TableTest, BotsWaitForThePlayerAndSeatsAreNumberedInHubOrder) {
     EXPECT_EQ(seats[1].second, 2);
 }
 
+TEST_F(TableTest, APlayerSeatedWhereABustPlayerSlidOutIsShown) {
+    start();
+    for (int id : {kHuman, 7, 8, 9, 10})
+        join(id);
+    ASSERT_EQ(game().seatedCount(), 5);
+    IPlayer& busted = *game().getPlayerByID(7);
+    // As the poker table does: the seat is freed at once, and once its panel has slid out
+    // a new player may take it, the only free one.
+    game().OnPlayerLeaveTable(7);
+    busted.OnFakeLeaveTable([this] { join(11); });
+    advance(1);
+    ASSERT_EQ(game().getPlayerByID(11), &busted);
+    for (const auto& [id, player] : game().slotPlayers)
+        EXPECT_TRUE(player->panelJoin->activeSelf()) << "player " << id;
+}
+
 TEST_F(TableTest, AHandStartsTwoSecondsAfterAJoinThatAsksForIt) {
     start();
     join(kHuman);
