@@ -37,6 +37,7 @@ void PokerControler::showOnly(View* shown) {
 }
 
 void PokerControler::OnTurn(std::int64_t amount, PokerPlayer* seat) {
+    ++turn_;
     minBet = amount;
     player = seat;
     if (amount == 0) {
@@ -49,14 +50,15 @@ void PokerControler::OnTurn(std::int64_t amount, PokerPlayer* seat) {
             txtCall->setText(host().text(kCallTextId) + " " + host().money(amount));
     }
     if (armed_ != PreAction::None)
-        startSequence(ActForPlayer());
+        startSequence(ActForPlayer(turn_));
 }
 
-Sequence PokerControler::ActForPlayer() {
+Sequence PokerControler::ActForPlayer(int turn) {
     std::int64_t amount = preActionAmount();
     clearPreActions();
     co_await Wait(kPreActionDelay);
-    act(amount);
+    if (turn == turn_)
+        act(amount);
 }
 
 std::int64_t PokerControler::preActionAmount() const {
@@ -67,6 +69,7 @@ std::int64_t PokerControler::preActionAmount() const {
 }
 
 void PokerControler::OnEndTurn() {
+    ++turn_;
     showOnly(panelEndTurn.get());
 }
 
@@ -116,8 +119,6 @@ void PokerControler::arm(PreAction action, bool on) {
         return;
     }
     armed_ = action;
-    const PokerLogic* logic = pokerGame ? pokerGame->GetLogic() : nullptr;
-    armedReach_ = logic ? logic->chipBetReach : 0;
     Toggle* other = action == PreAction::CheckFold ? toggleCallAny.get() : toggleCheckFold.get();
     if (other)
         other->setIsOnWithoutNotify(false);
@@ -131,9 +132,7 @@ void PokerControler::clearPreActions() {
     }
 }
 
-void PokerControler::OnTableBet(std::int64_t chipBetReach, bool canAct) {
-    if (armed_ != PreAction::None && chipBetReach != armedReach_)
-        clearPreActions();
+void PokerControler::OnTableBet(bool canAct) {
     if (!canAct)
         clearPreActions();
     if (panelPreActions)

@@ -339,10 +339,9 @@ void PokerGame::bet(PokerPlayer* pokerPlayer, std::int64_t moneyBet) {
 }
 
 void PokerGame::tellControlsTheBet() {
-    std::int64_t reach = table ? table->getLogic().chipBetReach : 0;
     for (PokerPlayer* player : handPlayers()) {
         if (auto* human = dynamic_cast<PokerMainPlayer*>(player); human && human->pokerControler)
-            human->pokerControler->OnTableBet(reach, human->canContinueBet());
+            human->pokerControler->OnTableBet(human->canContinueBet());
     }
 }
 

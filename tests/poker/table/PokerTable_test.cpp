@@ -159,24 +159,40 @@ TEST_F(PokerTableTest, TheControlsFollowWhatThePlayerHasToCall) {
     EXPECT_FALSE(shown(controls().panelAllIn));
 }
 
-TEST_F(PokerTableTest, APreActionIsDroppedWhenTheBetItWasSetAgainstChanges) {
+TEST_F(PokerTableTest, APreActionStandsThroughTheBetsBeforeThePlayersTurn) {
     ASSERT_TRUE(advanceUntil([&] { return game().isPlaying && human().isInHand(); }, 5));
     Toggle& callAny = *controls().toggleCallAny;
-    std::int64_t reach = game().GetLogic()->chipBetReach;
-    controls().OnTableBet(reach, true);
+    controls().OnTableBet(true);
     callAny.setIsOn(true);
-    controls().OnTableBet(reach, true);
-    EXPECT_TRUE(callAny.isOn());
-    controls().OnTableBet(reach + 500, true);
-    EXPECT_FALSE(callAny.isOn()) << "a raise since it was set drops it";
+    controls().OnTableBet(true);
+    EXPECT_TRUE(callAny.isOn()) << "Call Any calls whatever is bet";
+    controls().OnTableBet(false);
+    EXPECT_FALSE(callAny.isOn()) << "out of the hand, nothing is left to do";
 
-    // Set and still valid when the turn comes: it acts for the player.
+    // Set when the turn comes: it acts for the player.
     callAny.setIsOn(true);
     controls().toggleCheckFold->setIsOn(true);
     EXPECT_FALSE(callAny.isOn()) << "one pre-action at a time";
+    controls().OnTableBet(true);
     ASSERT_TRUE(advanceUntil([&] { return log.contains(Log::Level::Info, "Poker: PLAYER "); }, 30));
     EXPECT_TRUE(log.contains(Log::Level::Info, "Poker: PLAYER CHECK") ||
                 log.contains(Log::Level::Info, "Poker: PLAYER FOLD"));
+}
+
+TEST_F(PokerTableTest, APreActionActsOnlyInTheTurnItCameFor) {
+    ASSERT_TRUE(advanceUntil([&] { return humansTurn(); }, 30));
+    const std::int64_t toCall = human().getMinBet();
+    controls().toggleCallAny->setIsOn(true);
+    // The turn comes with Call Any set: it waits a moment before calling.
+    controls().OnTurn(toCall, &human());
+    // Meanwhile the turn ends and the next one comes (the player's own tap closed the
+    // round): the waiting call is not for this turn.
+    controls().OnEndTurn();
+    controls().OnTurn(toCall, &human());
+    log.clear();
+    advance(1);
+    EXPECT_FALSE(log.contains(Log::Level::Info, "Poker: PLAYER ")) << "nobody tapped";
+    EXPECT_TRUE(humansTurn());
 }
 
 TEST_F(PokerTableTest, TheRaiseSliderCoversEveryCoinFromTheCallToAllIn) {
