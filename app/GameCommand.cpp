@@ -30,6 +30,7 @@
 #include "platform/services/DataFolderLock.h"
 #include "platform/services/Log.h"
 #include "platform/ui/BuiltinComponents.h"
+#include "poker/tournament/TournamentConfigs.h"
 #include "shell/startup/LanguageManager.h"
 #include "shell/startup/LoadingScene.h"
 #include "table/BotManager.h"
@@ -322,6 +323,8 @@ int checkResources(const AppOptions& options) {
     PhoneServicesGuard services;
     prepareGame(engine, options);
     auto problems = TemplateLoader(engine.resources()).validateAll();
+    for (auto& problem : TournamentConfigs::problems(engine.resources()))
+        problems.push_back(std::move(problem));
     for (const auto& problem : problems)
         std::cerr << "casino: " << problem << std::endl;
     if (!problems.empty()) {
