@@ -185,14 +185,11 @@ std::int64_t PokerMainPlayer::OnBuyIn(std::int64_t defaultBuyin) {
 }
 
 void PokerMainPlayer::OnShowLeaveTable() {
+    // Nothing is left to play with: the only answer is back to the lobby.
     GameHost& frame = host();
-    frame.askYesNo(frame.text(kNoCoinsTitleId), frame.text(kNoCoinsQuestionId),
-                   [&frame] { frame.loadLobby(); });
-}
-
-void PokerMainPlayer::OnFakeLeaveTable(std::function<void()> callback) {
-    PokerPlayer::OnFakeLeaveTable(std::move(callback));
-    OnShowLeaveTable();
+    if (GameManager* manager = GameManager::Instance())
+        manager->ShowMessageBox(frame.text(kNoCoinsTitleId), frame.text(kNoCoinsTextId),
+                                MESSAGETYPE::OK, [&frame] { frame.loadLobby(); });
 }
 
 void PokerMainPlayer::OnChat(const std::string& message, ChatType chatType) {

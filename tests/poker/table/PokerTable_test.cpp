@@ -12,6 +12,7 @@
 #include "poker/table/PokerTableFixture.h"
 #include "shell/frame/GameManager.h"
 #include "shell/frame/GameUtils.h"
+#include "shell/frame/MessageBox.h"
 #include "support/RecordingGameHost.h"
 
 namespace {
@@ -140,6 +141,23 @@ TEST_F(PokerTableTest, ARebuyTakesTheBuyInOrTheWholeWalletOrSendsThePlayerAway) 
     auto* box = find("Game_Poker/Popup/MessageBox/Panel/Title");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getComponent<Text>()->text(), "Not Enough Coins");
+    // No choice that would leave the player watching a table he is not seated at.
+    EXPECT_TRUE(find("Game_Poker/Popup/MessageBox/Panel/Buttons/Ok")->activeSelf());
+    EXPECT_FALSE(find("Game_Poker/Popup/MessageBox/Panel/Buttons/No")->activeSelf());
+    View& messageBox = *find("Game_Poker/Popup/MessageBox");
+    messageBox.getComponent<MessageBox>()->CloseMessageBox();
+    step(20);
+    // The seat then slides out without telling again.
+    human().OnFakeLeaveTable(nullptr);
+    step(20);
+    EXPECT_FALSE(messageBox.activeSelf()) << "told once";
+
+    human().OnShowLeaveTable();
+    advance(1);
+    ASSERT_TRUE(messageBox.activeSelf());
+    harness.click("Game_Poker/Popup/MessageBox/Panel/Buttons/Ok");
+    advance(0.5);
+    EXPECT_TRUE(log.contains(Log::Level::Info, "loading scene Home"));
 }
 
 TEST_F(PokerTableTest, TheControlsFollowWhatThePlayerHasToCall) {
