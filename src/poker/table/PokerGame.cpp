@@ -416,6 +416,11 @@ void PokerGame::onNormalFinish(const PokerHandResult& result) {
     communityCards.insert(communityCards.end(), result.newCards.begin(), result.newCards.end());
     if (comunityCard && !result.newCards.empty())
         comunityCard->OpenCommunityCard(result.newCards, kPotRevealDelay);
+    // A board run out at the end changes the hands too.
+    if (!result.newCards.empty()) {
+        for (PokerPlayer* player : handPlayers())
+            player->SetCardType(communityCards);
+    }
     for (const PokerShownHand& hand : result.shownHands) {
         if (PokerPlayer* player = playerOf(hand.playerId))
             player->setShownHand(hand);

@@ -107,6 +107,28 @@ TEST_F(PlayedTable, EveryHandDealtToThePlayerAndEveryWinIsReportedToHisHost) {
         << "no other event, each counted once";
 }
 
+TEST_F(PlayedTable, ThePlayersHandLabelFollowsABoardRunOutAfterAllIn) {
+    ASSERT_TRUE(advanceUntil([&] { return human().getId() != -1; }, 1));
+    int runOuts = 0;
+    for (int frame = 0; frame * kFrame < 300 && runOuts < 3; ++frame) {
+        if (playerMayAct())
+            controls().OnAllIn();
+        const bool wasPlaying = game().isPlaying;
+        const std::size_t boardBefore = game().communityCards.size();
+        step();
+        // The hand ended this frame with cards still to come on the board: a run-out.
+        const bool ranOut = wasPlaying && game().communityCards.size() > boardBefore &&
+                            game().communityCards.size() == 5 && !game().getTable()->isPlaying();
+        if (ranOut && human().isInHand() && human().getBetType() != PokerBetType::FOLD) {
+            ++runOuts;
+            EXPECT_EQ(human().lastCardType, game().getTable()->getHandType(human().getId()));
+        }
+        if (profile().getMoney() < kBuyIn)
+            profile().setMoney(kWallet);
+    }
+    EXPECT_GT(runOuts, 0);
+}
+
 TEST_F(PlayedTable, ASecondVisitOnTheSameDayGoesOnWithTheDaysHandNumbers) {
     playFor(40);
     int first = game().getTable()->getHandNumber();
