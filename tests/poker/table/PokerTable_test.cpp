@@ -235,7 +235,23 @@ TEST_F(PokerTableTest, APreActionActsOnlyInTheTurnItCameFor) {
     EXPECT_TRUE(humansTurn());
 }
 
-TEST_F(PokerTableTest, TheRaiseSliderCoversEveryCoinFromTheCallToAllIn) {
+TEST_F(PokerTableTest, TheRaiseButtonPressedAtOnceRaisesByABigBlindAndSaysTo) {
+    ASSERT_TRUE(advanceUntil([&] { return humansTurn(); }, 30));
+    const std::int64_t toCall = human().getMinBet();
+    const std::int64_t bigBlind = game().GetLogic()->maxStake;
+    auto* dialog = GameManager::Instance()->OnShowDialog<PokerRaise>(PokerControler::kRaiseDialog,
+                                                                     Ref<PokerPlayer>(&human()));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->money, toCall + bigBlind);
+    const std::int64_t raisedTo = human().getChipBetInRound() + toCall + bigBlind;
+    EXPECT_EQ(dialog->txtRaise->text(), "Raise to " + GameUtils::FormatMoneyDot(raisedTo, "."));
+    log.clear();
+    dialog->OnClickRaise();
+    EXPECT_TRUE(
+        log.contains(Log::Level::Info, "Poker: PLAYER RAISE " + std::to_string(toCall + bigBlind)));
+}
+
+TEST_F(PokerTableTest, TheRaiseSliderCoversEveryCoinFromTheSmallestRaiseToAllIn) {
     ASSERT_TRUE(advanceUntil([&] { return human().getId() != -1; }, 1));
     // A stack a float cannot hold exactly.
     constexpr std::int64_t kHuge = 1'000'000'000'000'007;
@@ -243,14 +259,15 @@ TEST_F(PokerTableTest, TheRaiseSliderCoversEveryCoinFromTheCallToAllIn) {
     auto* dialog = GameManager::Instance()->OnShowDialog<PokerRaise>(PokerControler::kRaiseDialog,
                                                                      Ref<PokerPlayer>(&human()));
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->amountAt(0), human().getMinBet());
+    EXPECT_EQ(dialog->amountAt(0), human().getMinBet() + game().GetLogic()->maxStake);
     EXPECT_EQ(dialog->amountAt(1), human().getChip());
     dialog->OnAllIn();
     EXPECT_EQ(dialog->money, human().getChip());
     EXPECT_EQ(dialog->txtMoney->text(), GameUtils::FormatMoneyDot(human().getChip(), "."));
     dialog->OnPot();
     std::int64_t call = human().getMinBet();
-    EXPECT_EQ(dialog->money, call + game().potWithBets() + call);
+    // Never below the smallest raise.
+    EXPECT_EQ(dialog->money, std::max(call + game().potWithBets() + call, dialog->amountAt(0)));
 }
 
 TEST_F(PokerTableTest, TheBoardShowsEachCardOnceAndThePotOnlyChanges) {
