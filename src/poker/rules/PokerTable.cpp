@@ -342,8 +342,19 @@ PokerBetResult PokerTable::bet(int playerId, std::int64_t moneyBet) {
     return result;
 }
 
+bool PokerTable::anotherCanAct(const PokerSeat& seat) const {
+    return std::any_of(playingPlayers.begin(), playingPlayers.end(), [&](int id) {
+        const PokerSeat* other = getPlayerByID(id);
+        return id != seat.id && other != nullptr && other->canContinueBet();
+    });
+}
+
 bool PokerTable::onPlayerBet(PokerSeat& seat, std::int64_t moneyBet, PokerBetResult& result) {
     const std::int64_t reachBefore = logic.chipBetReach;
+    const std::int64_t toCall = logic.chipBetReach - seat.chipBetInRound;
+    // A raise nobody is left to answer is only a call.
+    if (moneyBet > toCall && !anotherCanAct(seat))
+        moneyBet = std::max<std::int64_t>(toCall, 0);
     const PokerSeat::BetOutcome outcome =
         seat.bet(logic.chipBetReach - seat.chipBetInRound, logic.maxRaise, moneyBet);
     recordAction(seat, outcome, reachBefore);

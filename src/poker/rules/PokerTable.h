@@ -141,6 +141,8 @@ class PokerTable {
     std::vector<PokerSeat*> handSeatsFromDealer();
     // Applies the action; true when only one player is left.
     bool onPlayerBet(PokerSeat& seat, std::int64_t moneyBet, PokerBetResult& result);
+    // Someone in the hand besides the seat can still act (is neither folded nor all in).
+    bool anotherCanAct(const PokerSeat& seat) const;
     // Closes a betting round: deals the next street (when isNormal) and sweeps the bets.
     std::vector<int> newCircle(bool isNormal, PokerBetResult* result);
     std::vector<int> fullFillCommunityCards();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -184,6 +185,66 @@ TEST_F(TableFixture, WhenAllButOneAreAllInTheBoardIsDealtAtOnce) {
         boardLines += action.starts_with("d db ") ? 1 : 0;
     }
     EXPECT_EQ(boardLines, 3);
+}
+
+TEST(TableBets, ARaiseNobodyIsLeftToAnswerIsACallOnTheTableAndInTheHistory) {
+    struct Case {
+        const char* what;
+        std::vector<std::int64_t> chips;  // player 1 deals; player 2 goes all in first
+        std::int64_t offer;               // the dealer's, after the all in
+        PokerBetType type;
+        std::int64_t amount;
+    };
+    const Case cases[] = {
+        {"a raise against the only opponent all in",
+         {BUY_IN, 3000},
+         5000,
+         PokerBetType::CALL,
+         2000},
+        {"every chip against the only opponent all in",
+         {BUY_IN, 3000},
+         BUY_IN - BB,
+         PokerBetType::CALL,
+         2000},
+        {"with someone left to answer it stays a raise",
+         {BUY_IN, 3000, BUY_IN},
+         5000,
+         PokerBetType::RAISE,
+         5000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Random random(11);
+        PokerTable table(random, BUY_IN);
+        for (std::size_t i = 0; i < c.chips.size(); ++i) {
+            const int id = static_cast<int>(i) + 1;
+            ASSERT_TRUE(table.joinPlayer(id, std::string("P").append(std::to_string(id)),
+                                         c.chips[i], static_cast<int>(i), i == 0));
+        }
+        table.getLogic().deadlerPos = 0;
+        ASSERT_TRUE(table.startHand(false));
+        // Three-handed the dealer acts first, before the blinds.
+        const bool threeHanded = c.chips.size() == 3;
+        if (threeHanded) {
+            ASSERT_TRUE(table.bet(1, BB).accepted);
+        }
+        ASSERT_EQ(table.bet(2, 3000).betType, PokerBetType::ALLIN);
+        if (threeHanded) {
+            ASSERT_TRUE(table.bet(3, 3000 - BB).accepted);
+        }
+        // The dealer is next, his big blind in, 2000 to call.
+        ASSERT_EQ(table.getWatingPlayer(), 1);
+        ASSERT_EQ(table.getPlayerByID(1)->chipBetInRound, BB);
+        const PokerBetResult result = table.bet(1, c.offer);
+        EXPECT_EQ(result.betType, c.type);
+        EXPECT_EQ(result.amount, c.amount);
+        // The dealer's line, before any board dealt after it.
+        const auto& actions = table.getHandRecord().actions;
+        const auto last = std::find_if(actions.rbegin(), actions.rend(),
+                                       [](const std::string& a) { return !a.starts_with("d "); });
+        ASSERT_NE(last, actions.rend());
+        EXPECT_EQ(last->ends_with(" cc"), c.type == PokerBetType::CALL) << *last;
+    }
 }
 
 TEST_F(TableFixture, BlindsThatPutEveryoneAllInDealTheBoardWithoutATurn) {
