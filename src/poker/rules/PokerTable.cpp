@@ -187,7 +187,7 @@ void PokerTable::dealHoleCards() {
         PokerSeat& seat = *getPlayerByID(id);
         seat.onNewGame();
         if (seat.isHuman && IsBigInMatch()) {
-            RuleLog::error("DEAL BIG");
+            RuleLog::debug("DEAL BIG");
             seat.cards = deck.dealBiger(HUMAN_BIG_LEVEL, random);
         } else if (!seat.isHuman && IsBigInMatch()) {
             seat.cards = deck.dealSmaller(BOT_SMALL_LEVEL, random);

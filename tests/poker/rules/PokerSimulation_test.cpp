@@ -191,6 +191,19 @@ TEST(Simulation, TheSameSeedPlaysTheSameHands) {
     EXPECT_NE(play(9), play(10));
 }
 
+TEST(Simulation, PlainPlayLogsNoErrors) {
+    int errors = 0;
+    RuleLog::setSink([&errors](RuleLog::Level level, const std::string&) {
+        errors += level == RuleLog::Level::Error ? 1 : 0;
+    });
+    Random random(3);
+    // Beginner's luck deals the player big hands: play, not a fault.
+    PokerSimulation simulation(random, {300, 20000, 1000000});
+    simulation.run();
+    RuleLog::setSink(nullptr);
+    EXPECT_EQ(errors, 0);
+}
+
 TEST(Simulation, ThePlayerLeavesWhenTheWalletCannotReBuy) {
     // A wallet of one buy-in and 99 coins: the first time the seat is broke it cannot re-buy.
     Random random(21);
