@@ -145,7 +145,12 @@ bool PokerGame::seatNewBot() {
     BotManager* roster = BotManager::Instance();
     if (!roster || !table)
         return false;
-    UserModel bot = roster->GetRandomBot();
+    std::vector<std::string> seated;
+    for (const auto& [id, player] : slotPlayers) {
+        if (player)
+            seated.push_back(player->getNickname());
+    }
+    UserModel bot = roster->GetRandomBot(seated);
     return joined(bot.id, bot.nickname, bot.avartar, table->GetMoneyBot());
 }
 

@@ -72,7 +72,13 @@ TournamentRoster::Entrant PokerTournamentGame::newEntrant(int) {
     BotManager* roster = BotManager::Instance();
     if (!roster)
         return {};
-    UserModel bot = roster->GetRandomBot();
+    // Names are unique in the whole field, not just at this table.
+    std::vector<std::string> field;
+    if (rules) {
+        for (const TournamentRoster::Entrant& entrant : rules->roster().entrants())
+            field.push_back(entrant.nickname);
+    }
+    UserModel bot = roster->GetRandomBot(field);
     return {bot.id, bot.nickname, bot.avartar, tournamentConfig.stackStart};
 }
 
