@@ -533,14 +533,27 @@ void PokerTable::endHand() {
     renumber();
 }
 
+PokerCardSuit PokerTable::suitOf(const PokerSeat& seat) const {
+    PokerCardSuit::CardList cards(seat.cards.begin(), seat.cards.end());
+    cards.insert(cards.end(), communityCards.begin(), communityCards.end());
+    return PokerCardSuit(cards);
+}
+
 PokerHandType PokerTable::getHandType(int playerId) const {
     const PokerSeat* seat = getPlayerByID(playerId);
     if (seat == nullptr || seat->cards.empty()) {
         return PokerHandType::ERROR;
     }
-    PokerCardSuit::CardList cards(seat->cards.begin(), seat->cards.end());
-    cards.insert(cards.end(), communityCards.begin(), communityCards.end());
-    return PokerCardSuit(cards).getHandType();
+    return suitOf(*seat).getHandType();
+}
+
+PokerCardSuit::PokerSuitCompareType PokerTable::compareHands(int a, int b) const {
+    const PokerSeat* first = getPlayerByID(a);
+    const PokerSeat* second = getPlayerByID(b);
+    if (first == nullptr || second == nullptr || first->cards.empty() || second->cards.empty()) {
+        return PokerCardSuit::PokerSuitCompareType::DRAW;
+    }
+    return suitOf(*first).comparePokerSuit(suitOf(*second));
 }
 
 std::int64_t PokerTable::totalChips() const {

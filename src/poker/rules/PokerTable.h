@@ -119,6 +119,8 @@ class PokerTable {
     const std::vector<int>& getCommunityCards() const { return communityCardIds; }
     // The category of a player's hole cards with the board so far.
     PokerHandType getHandType(int playerId) const;
+    // How a's best hand with the board stands against b's: WIN, DRAW or LOSS.
+    PokerCardSuit::PokerSuitCompareType compareHands(int a, int b) const;
     // The record of the current (or last) hand, for the hand history.
     const PokerHandRecord& getHandRecord() const { return record; }
     int getHandNumber() const { return handNumber; }
@@ -155,6 +157,8 @@ class PokerTable {
     void startRecord();
     // "p3": the player's place in the record.
     std::string playerTag(int playerId) const;
+    // The seat's hole cards with the board.
+    PokerCardSuit suitOf(const PokerSeat& seat) const;
     static std::string holeText(const PokerSeat& seat);
     void recordAction(const PokerSeat& seat, const PokerSeat::BetOutcome& outcome,
                       std::int64_t reachBefore);
