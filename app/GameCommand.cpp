@@ -29,6 +29,7 @@
 #include "platform/services/DataFolderLock.h"
 #include "platform/services/Log.h"
 #include "platform/ui/BuiltinComponents.h"
+#include "poker/tournament/TournamentConfigs.h"
 #include "shell/startup/LanguageManager.h"
 #include "shell/startup/LoadingScene.h"
 #include "table/BotManager.h"

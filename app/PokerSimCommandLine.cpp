@@ -48,16 +48,17 @@ std::int64_t PokerSimCommandLine::unixSecondsNow() {
         .count();
 }
 
-PokerSimCommandLine::History::History(std::string path) : path_(std::move(path)) {
-    if (wanted())
-        file_.open(path_, std::ios::binary | std::ios::trunc);
+PokerSimCommandLine::History::History(const std::string& path) {
+    if (path.empty())
+        return;
+    file_.emplace(path);
+    opened_ = file_->clear();
 }
 
 bool PokerSimCommandLine::History::close() {
-    if (file_.is_open())
-        file_.close();
-    if (wanted() && file_.fail()) {
-        std::cerr << "casino poker-sim: writing " << path_ << " failed" << std::endl;
+    if (file_ && file_->failed()) {
+        std::cerr << "casino poker-sim: writing " << file_->path().string() << " failed"
+                  << std::endl;
         return false;
     }
     return true;

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "poker/table/HandHistoryFile.h"
 
 namespace CLI {
 class App;
@@ -29,29 +30,28 @@ class PokerSimCommandLine {
     static std::optional<std::uint64_t> seed(const std::string& text);
     static std::int64_t unixSecondsNow();
 
-    // The history file: opened (emptied) at once when a path is given.
+    // The history file: emptied at once when a path is given; each hand lands whole or
+    // not at all.
     class History {
       public:
-        explicit History(std::string path);
+        explicit History(const std::string& path);
         // Has the simulation write every hand to the file, when there is one; false when
         // it cannot be written.
         template <class Simulation>
         bool record(Simulation& simulation) {
-            if (!wanted())
+            if (!file_)
                 return true;
-            if (!file_.is_open())
+            if (!opened_)
                 return false;
-            simulation.writeHistory([this](const std::string& text) { file_ << text; },
+            simulation.writeHistory([this](const std::string& text) { file_->append(text); },
                                     &PokerSimCommandLine::unixSecondsNow);
             return true;
         }
-        // Closes the file; false (with a message) when writing it failed.
+        // False (with a message) when some hand could not be written.
         bool close();
 
       private:
-        bool wanted() const { return !path_.empty(); }
-
-        std::string path_;
-        std::ofstream file_;
+        std::optional<HandHistoryFile> file_;
+        bool opened_ = false;
     };
 };

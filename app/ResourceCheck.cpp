@@ -16,6 +16,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/TemplateLoader.h"
 #include "platform/services/PngDimensions.h"
+#include "poker/tournament/TournamentConfigs.h"
 #include "shell/frame/GameData.h"
 #include "table/SceneContanst.h"
 
@@ -80,6 +81,8 @@ std::vector<std::string> ResourceCheck::run() {
     sounds();
     shop();
     wheel();
+    for (std::string& found : TournamentConfigs::problems(engine_.resources()))
+        problem(std::move(found));
     return problems_;
 }
 

@@ -18,8 +18,8 @@ class Engine;
 // - every sprite a template names, and every picture under resources/, is a readable
 //   PNG of a size the game decodes;
 // - every sound cue the code plays has a sound file;
-// - the coin shop sells no negative amounts and the lucky wheel's draw can land on a
-//   prize.
+// - the coin shop sells no negative amounts, the lucky wheel's draw can land on a
+//   prize and every tournament's minimum bet is one of the stakes.
 class ResourceCheck {
   public:
     explicit ResourceCheck(Engine& engine);

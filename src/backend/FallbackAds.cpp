@@ -55,7 +55,7 @@ void FallbackAds::InitAds() {
             ads->addListener(this);
             listeningTo_ = ads;
         }
-        Message("FallbackAds app id: " + gameId);
+        Log::info("FallbackAds app id: " + gameId);
         ads->initialize(gameId, false);
     } catch (const std::exception& failure) {
         Message(std::string("FallbackAds: initialisation failed: ") + failure.what());

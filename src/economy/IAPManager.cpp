@@ -47,7 +47,7 @@ void IAPManager::Initialized() {
     }
     registered_ = true;
     service->initialize(this, std::move(catalogue));
-    Log::error("INIT IAP: " + std::to_string(count));
+    Log::info("INIT IAP: " + std::to_string(count));
 }
 
 bool IAPManager::IsInitialized() const {

@@ -1,5 +1,6 @@
 #include "table/BotManager.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "account/JsonFields.h"
@@ -88,11 +89,25 @@ void BotManager::readNames(const nlohmann::json& object, NameList& into) {
     }
 }
 
-UserModel BotManager::GetRandomBot() {
+UserModel BotManager::GetRandomBot(const std::vector<std::string>& taken) {
     const int id = gameRandom().range(2, std::numeric_limits<int>::max());
-    std::string nickname = GetRandomName();
+    std::string nickname = GetUnusedName(taken);
     const int avartar = gameRandom().range(1, 10);
     return UserModel(id, std::move(nickname), avartar, 100, 1);
+}
+
+std::string BotManager::GetUnusedName(const std::vector<std::string>& taken) {
+    const auto isTaken = [&taken](const std::string& name) {
+        return std::find(taken.begin(), taken.end(), name) != taken.end();
+    };
+    std::string name = GetRandomName();
+    for (int draw = 1; draw < kNameDraws && isTaken(name); ++draw)
+        name = GetRandomName();
+    // More players than names: the name is numbered.
+    const std::string drawn = name;
+    for (int number = 2; isTaken(name); ++number)
+        name = drawn + " " + std::to_string(number);
+    return name;
 }
 
 std::string BotManager::GetRandomName() {

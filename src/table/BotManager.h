@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -21,10 +22,16 @@ class BotManager : public MonoSingleton<BotManager> {
     // and skipped, the others kept.
     void LoadData();
 
-    // A fresh bot: random id and avatar (1 to 9), a random name, 100 coins, level 1.
-    UserModel GetRandomBot();
+    // Draws of a name that is taken before one is numbered instead ("Linh 2").
+    static constexpr int kNameDraws = 50;
+
+    // A fresh bot: random id and avatar (1 to 9), a random name none of `taken` has (the
+    // names already at the table or in the tournament), 100 coins, level 1.
+    UserModel GetRandomBot(const std::vector<std::string>& taken = {});
     // A packaged name, or "Player_" and a random number when there are none.
     std::string GetRandomName();
+    // A random name none of `taken` has: drawn again a few times, then numbered.
+    std::string GetUnusedName(const std::vector<std::string>& taken);
 
     ::BotData BotData;
     NameList nameLists;

@@ -10,7 +10,6 @@
 #include "platform/core/Resources.h"
 #include "platform/services/Random.h"
 #include "table/CardTableSeats.h"
-#include "table/TableHost.h"
 
 void ICardGame::bind(Binder& binder) {
     binder.components("hubs", hubs);
@@ -116,7 +115,7 @@ Sequence ICardGame::OnWaitingDealCards(Ref<View> dealer, int totalCards, float t
         RuleLog::error("DEAL CARD: KHONG LOAD DUOC CARD");
         co_return;
     }
-    TableHost::OnPlaySound("DEALING");
+    host().playSound("DEALING");
     for (int pass = 0; pass < totalCards; ++pass) {
         for (IPlayer* player : players) {
             Ref<IPlayer> seat(player);
@@ -158,13 +157,13 @@ void ICardGame::OnLeaveTable() {
     }
     stopAllSequences();
     OnClear();
-    TableHost::LoadLobby();
+    host().loadLobby();
 }
 
 void ICardGame::AskToLeaveTable() {
-    TableHost::OnPlaySound("BT");
+    host().playSound("BT");
     Ref<ICardGame> self(this);
-    TableHost::AskYesNo(TableHost::Text(kLeaveTitleId), TableHost::Text(kLeaveQuestionId), [self] {
+    host().askToLeave([self] {
         if (self)
             self->OnLeaveTable();
     });
@@ -177,12 +176,12 @@ void ICardGame::update(float) {
 
 bool ICardGame::takeStake(std::int64_t stake) {
     if (stake == 0) {
-        TableHost::ShowNotification(TableHost::Text(kNeedBetId));
+        host().showToast(host().text(kNeedBetId));
         return false;
     }
     UserProfile* profile = UserProfile::Instance();
     if (!profile || !profile->subMoney(stake)) {
-        TableHost::ShowNotification(TableHost::Text(kNoMoneyId));
+        host().showToast(host().text(kNoMoneyId));
         return false;
     }
     return true;

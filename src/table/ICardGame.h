@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cards/ICardDeck.h"
+#include "host/GameHostClient.h"
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
 #include "table/IGame.h"
@@ -20,12 +21,10 @@
 // order); the poker table overrides the joining and leaving and seats by its rules.
 //
 // File fields: "hubs" (the seats in screen order), "waitingGame".
-class ICardGame : public IGame {
+class ICardGame : public IGame, public GameHostClient {
   public:
     static constexpr const char* kCardBackTemplate = "Games/Cards/card bg";
-    // The leave box's title and question; a stake of nothing; a stake the wallet cannot pay.
-    static constexpr int kLeaveTitleId = 1021;
-    static constexpr int kLeaveQuestionId = 2008;
+    // A stake of nothing; a stake the wallet cannot pay.
     static constexpr int kNeedBetId = 1300;
     static constexpr int kNoMoneyId = 2012;
     using PlayerMap = std::map<int, Ref<IPlayer>>;

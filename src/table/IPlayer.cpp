@@ -63,11 +63,12 @@ void IPlayer::OnFakeLeaveTable(std::function<void()> callback) {
     Ref<View> panel = panelJoin;
     Vec2 anchor = panelLeave ? toPanelParent(panelLeave->worldPosition()) : seatOrigin_;
     Tweens::killTarget(panel.get());
+    // Hidden before the callback runs: it may seat someone new in this very place.
     Tweens::moveTo(panel, anchor, kLeaveSeconds).onComplete([panel, callback] {
-        if (callback)
-            callback();
         if (panel)
             panel->setActive(false);
+        if (callback)
+            callback();
     });
 }
 

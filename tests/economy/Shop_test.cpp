@@ -38,7 +38,7 @@ TEST_F(ShopTest, RegistersEveryProductOnceAsConsumable) {
     EXPECT_EQ(store->catalogue[2].id, "pack.noads");
     for (const ProductDefinition& product : store->catalogue)
         EXPECT_EQ(product.type, ProductType::Consumable);
-    EXPECT_TRUE(log.contains(Log::Level::Error, "INIT IAP: 4"));
+    EXPECT_TRUE(log.contains(Log::Level::Info, "INIT IAP: 4"));
     shop().Initialized();
     EXPECT_EQ(store->initializations, 1);
     EXPECT_TRUE(shop().IsInitialized());

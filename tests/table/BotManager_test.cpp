@@ -106,6 +106,23 @@ TEST_F(BotManagerTest, RandomBotsComeFromThePackagedNames) {
     EXPECT_EQ(avatars, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
+TEST_F(BotManagerTest, ABotNeverTakesANameAlreadyInTheField) {
+    BotManager& bots = start(CASINO_RESOURCE_DIR);
+    bots.LoadData();
+    const std::vector<std::string>& names = bots.nameLists.names;
+    ASSERT_GT(names.size(), 2u);
+    // A field of twice as many players as there are names: numbered names follow.
+    std::vector<std::string> field;
+    for (std::size_t i = 0; i < 2 * names.size(); ++i)
+        field.push_back(bots.GetRandomBot(field).nickname);
+    const std::set<std::string> unique(field.begin(), field.end());
+    EXPECT_EQ(unique.size(), field.size());
+    // With all names but one taken, that one comes or a numbered one.
+    std::vector<std::string> allButOne(names.begin() + 1, names.end());
+    const std::string name = bots.GetRandomBot(allButOne).nickname;
+    EXPECT_EQ(std::count(allButOne.begin(), allButOne.end(), name), 0) << name;
+}
+
 TEST_F(BotManagerTest, WithoutNamesBotsAreNumberedPlayers) {
     BotManager& bots = start(folder);
     const std::regex numbered("Player_-?[0-9]+");

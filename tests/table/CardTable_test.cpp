@@ -11,7 +11,6 @@
 #include "table/CardManager.h"
 #include "table/ICard.h"
 #include "table/TableFixture.h"
-#include "table/TableHost.h"
 
 namespace {
 
@@ -39,6 +38,22 @@ TEST_F(TableTest, BotsWaitForThePlayerAndSeatsAreNumberedInHubOrder) {
     ASSERT_EQ(seats.size(), 2u);
     EXPECT_EQ(seats[0].second, 1);
     EXPECT_EQ(seats[1].second, 2);
+}
+
+TEST_F(TableTest, APlayerSeatedWhereABustPlayerSlidOutIsShown) {
+    start();
+    for (int id : {kHuman, 7, 8, 9, 10})
+        join(id);
+    ASSERT_EQ(game().seatedCount(), 5);
+    IPlayer& busted = *game().getPlayerByID(7);
+    // As the poker table does: the seat is freed at once, and once its panel has slid out
+    // a new player may take it, the only free one.
+    game().OnPlayerLeaveTable(7);
+    busted.OnFakeLeaveTable([this] { join(11); });
+    advance(1);
+    ASSERT_EQ(game().getPlayerByID(11), &busted);
+    for (const auto& [id, player] : game().slotPlayers)
+        EXPECT_TRUE(player->panelJoin->activeSelf()) << "player " << id;
 }
 
 TEST_F(TableTest, AHandStartsTwoSecondsAfterAJoinThatAsksForIt) {
@@ -71,8 +86,8 @@ TEST_F(TableTest, SeatNumbersFindOnlyPlayersOfTheHand) {
 TEST_F(TableTest, TheDealFliesEveryPassToEverySeatThenFinishes) {
     withCardBack();
     RecordingGameHost host;
-    TableHost::Use(&host);
     start();
+    game().setHost(&host);
     join(kHuman);
     join(7);
     game().playingPlayers = game().slotPlayers;
@@ -84,7 +99,6 @@ TEST_F(TableTest, TheDealFliesEveryPassToEverySeatThenFinishes) {
     EXPECT_EQ(hub(0).cardsArrived, 2);
     EXPECT_EQ(game().getPlayerByID<CountingSeat>(7)->cardsArrived, 2);
     EXPECT_EQ(host.sounds, std::vector<std::string>{"DEALING"});
-    TableHost::Use(nullptr);
 }
 
 TEST_F(TableTest, ADealWithoutTheCardBackTemplateStopsBeforeFinishing) {

@@ -4,7 +4,6 @@
 #include "platform/core/Input.h"
 #include "support/RecordingGameHost.h"
 #include "table/TableFixture.h"
-#include "table/TableHost.h"
 
 namespace {
 
@@ -14,14 +13,10 @@ class TableLeaveTest : public TableTest {
   protected:
     void SetUp() override {
         TableTest::SetUp();
-        TableHost::Use(&host);
         start();
+        game().setHost(&host);
         join(kHuman);
         join(7);
-    }
-    void TearDown() override {
-        TableHost::Use(nullptr);
-        TableTest::TearDown();
     }
 
     RecordingGameHost host;

@@ -28,7 +28,7 @@
 // "txtTotalBet", "panelResult", "txtResult", "txtResultWin".
 // Handlers offered: "OnClickDealCard", "OnClickClearBet", "OnClickRebet",
 // "OnClickBackHome".
-class BaccaratGame : public ICardGame, public GameHostClient {
+class BaccaratGame : public ICardGame {
   public:
     // PLAYING from the deal, which takes the stake, until the settlement pays it back.
     enum class GameState : int { NONE = 0, BETTING = 1, PLAYING = 2, SETTLED = 3 };

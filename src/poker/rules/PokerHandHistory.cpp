@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -78,8 +79,8 @@ std::string PokerHandHistory::quoted(const std::string& text) {
     return out + "\"";
 }
 
-int PokerHandHistory::nextSection(std::string_view text) {
-    int largest = 0;
+std::int64_t PokerHandHistory::nextSection(std::string_view text) {
+    std::int64_t largest = 0;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -87,7 +88,7 @@ int PokerHandHistory::nextSection(std::string_view text) {
             end = text.size();
         }
         const std::string_view line = text.substr(start, end - start);
-        int number = 0;
+        std::int64_t number = 0;
         if (line.size() > 2 && line.front() == '[') {
             const auto [stop, error] =
                 std::from_chars(line.data() + 1, line.data() + line.size(), number);
@@ -97,7 +98,8 @@ int PokerHandHistory::nextSection(std::string_view text) {
         }
         start = end + 1;
     }
-    return largest + 1;
+    // A file already at the last number goes on with it rather than overflow.
+    return largest == std::numeric_limits<std::int64_t>::max() ? largest : largest + 1;
 }
 
 std::string PokerHandHistory::dayFile(const Time& time) {
@@ -111,7 +113,7 @@ std::string PokerHandHistory::write(const PokerHandRecord& record, const std::st
 }
 
 std::string PokerHandHistory::write(const PokerHandRecord& record, const std::string& table,
-                                    const Time& time, int section) {
+                                    const Time& time, std::int64_t section) {
     using Player = PokerHandRecord::Player;
     const auto& players = record.players;
     auto number = [](std::int64_t value) { return std::to_string(value); };

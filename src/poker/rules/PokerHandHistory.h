@@ -28,11 +28,11 @@ class PokerHandHistory {
     // The same under another table name: a day's file gathers the hands of many table
     // visits, and each table name may appear only once in it.
     static std::string write(const PokerHandRecord& record, const std::string& table,
-                             const Time& time, int section);
+                             const Time& time, std::int64_t section);
 
     // The table name for the next hand appended to a file holding text: one more than
     // the largest hand table already in it, 1 for an empty file.
-    static int nextSection(std::string_view text);
+    static std::int64_t nextSection(std::string_view text);
 
     // "hands/YYYY-MM-DD.phhs": where the day's hands go in the data folder.
     static std::string dayFile(const Time& time);

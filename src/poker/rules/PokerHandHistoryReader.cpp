@@ -212,7 +212,7 @@ void assign(PokerHandHistoryReader::Hand& hand, const std::string& key, const Va
     } else if (key == "seats") {
         hand.seats = asNumbers(value, key);
     } else if (key == "hand") {
-        hand.hand = static_cast<int>(asNumber(value, key));
+        hand.hand = asNumber(value, key);
     } else if (key == "table") {
         hand.table = asText(value, key);
     }
@@ -283,11 +283,13 @@ PokerHandHistoryReader::Result PokerHandHistoryReader::read(std::string_view tex
             }
             if (body.front() == '[') {
                 const std::size_t close = body.find(']');
-                int number = 0;
+                if (close == std::string_view::npos) {
+                    throw ParseError("a hand's table name is not closed");
+                }
+                std::int64_t number = 0;
                 const auto [end, error] =
                     std::from_chars(body.data() + 1, body.data() + close, number);
-                if (close == std::string_view::npos || error != std::errc() ||
-                    end != body.data() + close) {
+                if (error != std::errc() || end != body.data() + close) {
                     throw ParseError("a hand's table name is not a number");
                 }
                 result.hands.push_back(Hand{});

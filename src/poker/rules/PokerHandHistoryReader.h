@@ -10,7 +10,7 @@
 class PokerHandHistoryReader {
   public:
     struct Hand {
-        int number = 0;  // the table name, [number]
+        std::int64_t number = 0;  // the table name, [number]
         std::string variant;
         std::vector<std::int64_t> antes;
         std::vector<std::int64_t> blindsOrStraddles;
@@ -21,7 +21,7 @@ class PokerHandHistoryReader {
         std::vector<std::int64_t> finishingStacks;
         int seatCount = 0;
         std::vector<std::int64_t> seats;
-        int hand = 0;
+        std::int64_t hand = 0;
         std::string table;
     };
 

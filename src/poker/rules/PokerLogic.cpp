@@ -1,5 +1,7 @@
 #include "poker/rules/PokerLogic.h"
 
+#include <algorithm>
+
 #include "poker/rules/PokerTable.h"
 
 PokerLogic::PokerLogic(float timeOut, std::int64_t minStake, std::int64_t maxStake,
@@ -17,7 +19,8 @@ PokerLogic::PokerLogic(float timeOut, std::int64_t minStake, std::int64_t maxSta
 
 PokerLogic PokerLogic::forBuyIn(std::int64_t buyIn, float timeOut, RandomSource& random) {
     const std::int64_t smallBlind = PokerTable::CalculatorRoom(buyIn);
-    const std::int64_t defaultChip = buyIn > 0 ? buyIn : PokerTable::rooms[0];
+    const std::int64_t defaultChip =
+        buyIn > 0 ? std::min(buyIn, PokerTable::kMaxSeatChips) : PokerTable::rooms[0];
     return PokerLogic(timeOut, smallBlind, 2 * smallBlind, 10 * smallBlind, 1000 * smallBlind,
                       defaultChip, random);
 }

@@ -48,8 +48,12 @@ PokerSeat::BetOutcome PokerSeat::bet(std::int64_t betNeed, std::int64_t maxBet,
                                      std::int64_t moneyBet) {
     minBet = betNeed;
     const bool coversCall = chip >= betNeed;
-    std::int64_t amount = std::min(moneyBet, std::max<std::int64_t>(maxBet - chipBetInRound, 0));
-    amount = std::min(amount, chip);
+    // All in (a bet of exactly every chip) puts them all in, beyond the round's cap too;
+    // any other bet stays within the cap and the chips.
+    std::int64_t amount =
+        moneyBet == chip
+            ? chip
+            : std::min({moneyBet, std::max<std::int64_t>(maxBet - chipBetInRound, 0), chip});
     if (moneyBet < 0 || (coversCall && amount < betNeed)) {
         betType = PokerBetType::FOLD;
         return {betType, 0};

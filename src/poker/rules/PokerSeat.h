@@ -31,8 +31,9 @@ class PokerSeat {
     std::int64_t betStartGame(std::int64_t moneyBet, PokerBetType type);
 
     // The seat's action: moneyBet < 0 folds, 0 checks, betNeed calls, more raises. The
-    // round total never passes maxBet. Less than the call folds when the chips would
-    // cover it; a seat that cannot cover the call goes all in with every chip.
+    // round total never passes maxBet, except all in (moneyBet of exactly every chip),
+    // which puts in every chip. Less than the call folds when the chips would cover it; a seat that
+    // cannot cover the call goes all in with every chip.
     BetOutcome bet(std::int64_t betNeed, std::int64_t maxBet, std::int64_t moneyBet);
 
     void addChip(std::int64_t amount) { chip += amount; }

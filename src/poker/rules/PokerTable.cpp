@@ -129,8 +129,10 @@ int PokerTable::getSeatedCount() const {
 }
 
 std::int64_t PokerTable::GetMoneyBot() {
-    return static_cast<std::int64_t>(static_cast<double>(random.rangeFloat(1, 2)) *
-                                     static_cast<double>(logic.defaultChip));
+    const double drawn =
+        static_cast<double>(random.rangeFloat(1, 2)) * static_cast<double>(logic.defaultChip);
+    return drawn < static_cast<double>(kMaxSeatChips) ? static_cast<std::int64_t>(drawn)
+                                                      : kMaxSeatChips;
 }
 
 int PokerTable::botsToInvite(int count) {
@@ -185,7 +187,7 @@ void PokerTable::dealHoleCards() {
         PokerSeat& seat = *getPlayerByID(id);
         seat.onNewGame();
         if (seat.isHuman && IsBigInMatch()) {
-            RuleLog::error("DEAL BIG");
+            RuleLog::debug("DEAL BIG");
             seat.cards = deck.dealBiger(HUMAN_BIG_LEVEL, random);
         } else if (!seat.isHuman && IsBigInMatch()) {
             seat.cards = deck.dealSmaller(BOT_SMALL_LEVEL, random);
@@ -340,8 +342,19 @@ PokerBetResult PokerTable::bet(int playerId, std::int64_t moneyBet) {
     return result;
 }
 
+bool PokerTable::anotherCanAct(const PokerSeat& seat) const {
+    return std::any_of(playingPlayers.begin(), playingPlayers.end(), [&](int id) {
+        const PokerSeat* other = getPlayerByID(id);
+        return id != seat.id && other != nullptr && other->canContinueBet();
+    });
+}
+
 bool PokerTable::onPlayerBet(PokerSeat& seat, std::int64_t moneyBet, PokerBetResult& result) {
     const std::int64_t reachBefore = logic.chipBetReach;
+    const std::int64_t toCall = logic.chipBetReach - seat.chipBetInRound;
+    // A raise nobody is left to answer is only a call.
+    if (moneyBet > toCall && !anotherCanAct(seat))
+        moneyBet = std::max<std::int64_t>(toCall, 0);
     const PokerSeat::BetOutcome outcome =
         seat.bet(logic.chipBetReach - seat.chipBetInRound, logic.maxRaise, moneyBet);
     recordAction(seat, outcome, reachBefore);
@@ -520,14 +533,27 @@ void PokerTable::endHand() {
     renumber();
 }
 
+PokerCardSuit PokerTable::suitOf(const PokerSeat& seat) const {
+    PokerCardSuit::CardList cards(seat.cards.begin(), seat.cards.end());
+    cards.insert(cards.end(), communityCards.begin(), communityCards.end());
+    return PokerCardSuit(cards);
+}
+
 PokerHandType PokerTable::getHandType(int playerId) const {
     const PokerSeat* seat = getPlayerByID(playerId);
     if (seat == nullptr || seat->cards.empty()) {
         return PokerHandType::ERROR;
     }
-    PokerCardSuit::CardList cards(seat->cards.begin(), seat->cards.end());
-    cards.insert(cards.end(), communityCards.begin(), communityCards.end());
-    return PokerCardSuit(cards).getHandType();
+    return suitOf(*seat).getHandType();
+}
+
+PokerCardSuit::PokerSuitCompareType PokerTable::compareHands(int a, int b) const {
+    const PokerSeat* first = getPlayerByID(a);
+    const PokerSeat* second = getPlayerByID(b);
+    if (first == nullptr || second == nullptr || first->cards.empty() || second->cards.empty()) {
+        return PokerCardSuit::PokerSuitCompareType::DRAW;
+    }
+    return suitOf(*first).comparePokerSuit(suitOf(*second));
 }
 
 std::int64_t PokerTable::totalChips() const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,12 @@ class PokerTable {
     // The stake table the small blind is chosen from.
     static constexpr std::array<std::int64_t, 15> rooms = {
         10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000, 500000};
+
+    // The most chips one seat brings to the table: a larger buy-in sits with this many
+    // and the rest stays in the wallet, and a bot's draw stops here, so that every sum of
+    // the table's chips (pots, bets, all the stacks together) stays far from the 64-bit
+    // limit.
+    static constexpr std::int64_t kMaxSeatChips = std::numeric_limits<std::int64_t>::max() / 64;
 
     // The small blind for a buy-in: the stake just below a twentieth of it, else 10.
     static std::int64_t CalculatorRoom(std::int64_t moneyJoin);
@@ -112,6 +119,8 @@ class PokerTable {
     const std::vector<int>& getCommunityCards() const { return communityCardIds; }
     // The category of a player's hole cards with the board so far.
     PokerHandType getHandType(int playerId) const;
+    // How a's best hand with the board stands against b's: WIN, DRAW or LOSS.
+    PokerCardSuit::PokerSuitCompareType compareHands(int a, int b) const;
     // The record of the current (or last) hand, for the hand history.
     const PokerHandRecord& getHandRecord() const { return record; }
     int getHandNumber() const { return handNumber; }
@@ -134,6 +143,8 @@ class PokerTable {
     std::vector<PokerSeat*> handSeatsFromDealer();
     // Applies the action; true when only one player is left.
     bool onPlayerBet(PokerSeat& seat, std::int64_t moneyBet, PokerBetResult& result);
+    // Someone in the hand besides the seat can still act (is neither folded nor all in).
+    bool anotherCanAct(const PokerSeat& seat) const;
     // Closes a betting round: deals the next street (when isNormal) and sweeps the bets.
     std::vector<int> newCircle(bool isNormal, PokerBetResult* result);
     std::vector<int> fullFillCommunityCards();
@@ -146,6 +157,8 @@ class PokerTable {
     void startRecord();
     // "p3": the player's place in the record.
     std::string playerTag(int playerId) const;
+    // The seat's hole cards with the board.
+    PokerCardSuit suitOf(const PokerSeat& seat) const;
     static std::string holeText(const PokerSeat& seat);
     void recordAction(const PokerSeat& seat, const PokerSeat::BetOutcome& outcome,
                       std::int64_t reachBefore);

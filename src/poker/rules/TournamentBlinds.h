@@ -17,6 +17,8 @@ class TournamentBlinds {
     static std::string currentLine(std::int64_t smallBlind, std::int64_t bigBlind);
     // "(Next SB/BB: 200/400)", or 0/0 once the blinds stay.
     static std::string nextLine(std::int64_t smallBlind);
+    // A tournament must start on a stake of the table for its blinds to rise.
+    static bool isStake(std::int64_t smallBlind) { return stakeIndex(smallBlind) >= 0; }
 
   private:
     // Index in the stake table, -1 when it is no stake of it.

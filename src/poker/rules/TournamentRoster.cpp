@@ -84,11 +84,12 @@ void TournamentRoster::markOut(Entrant& entrant, std::int64_t chipsBefore) {
     entrant.chipsBeforeOut = chipsBefore;
 }
 
-bool TournamentRoster::eliminate(int id, std::int64_t chipsAtHandStart) {
+bool TournamentRoster::eliminate(int id, std::int64_t chipsAtHandStart, int showdownStrength) {
     Entrant* entrant = find(id);
     if (!entrant)
         return false;
     markOut(*entrant, chipsAtHandStart);
+    entrant->showdownStrength = showdownStrength;
     return true;
 }
 
@@ -104,7 +105,13 @@ bool TournamentRoster::ranksBefore(const Entrant& a, const Entrant& b) {
         return a.money > b.money;
     if (a.outAtHandEnd != b.outAtHandEnd)
         return a.outAtHandEnd > b.outAtHandEnd;
-    return a.chipsBeforeOut > b.chipsBeforeOut;
+    if (a.chipsBeforeOut != b.chipsBeforeOut)
+        return a.chipsBeforeOut > b.chipsBeforeOut;
+    return a.showdownStrength > b.showdownStrength;
+}
+
+bool TournamentRoster::sharePlace(const Entrant& a, const Entrant& b) {
+    return a.eliminated() && b.eliminated() && !ranksBefore(a, b) && !ranksBefore(b, a);
 }
 
 std::vector<TournamentRoster::Entrant> TournamentRoster::standings() const {
@@ -116,8 +123,13 @@ std::vector<TournamentRoster::Entrant> TournamentRoster::standings() const {
 int TournamentRoster::GetWinRank(int id) const {
     const std::vector<Entrant> sorted = standings();
     for (std::size_t i = 0; i < sorted.size(); ++i) {
-        if (sorted[i].id == id)
-            return static_cast<int>(i);
+        if (sorted[i].id != id)
+            continue;
+        // Equals share the lower place: nobody is ahead by the order they joined in.
+        std::size_t last = i;
+        while (last + 1 < sorted.size() && sharePlace(sorted[i], sorted[last + 1]))
+            ++last;
+        return static_cast<int>(last);
     }
     return size();
 }

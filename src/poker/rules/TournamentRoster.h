@@ -13,7 +13,8 @@
 //
 // Ranks: players with chips first, most chips first; then the eliminated, the later out
 // the better, and among those out at the same hand end, more chips at that hand's start
-// first.
+// first, then the stronger hand at that hand's showdown; players equal in all of it
+// share the lower of their places.
 class TournamentRoster {
   public:
     struct Entrant {
@@ -25,6 +26,8 @@ class TournamentRoster {
         // The hand end he went out at (1, 2, ...), 0 while he has chips.
         int outAtHandEnd = 0;
         std::int64_t chipsBeforeOut = 0;
+        // Among those out at the same hand end: how many of them his showdown hand beat.
+        int showdownStrength = 0;
 
         bool eliminated() const { return outAtHandEnd > 0; }
         // Adds m; a result of 0 or below becomes 0.
@@ -56,18 +59,22 @@ class TournamentRoster {
     static std::int64_t GetFakeWinMoney(RandomSource& random, std::int64_t smallBlind,
                                         std::int64_t bigBlind);
     // A seated player with no chips left: his chips become 0 and he is out at this hand
-    // end, ranked by chipsAtHandStart. False when he is not in the roster.
-    bool eliminate(int id, std::int64_t chipsAtHandStart);
+    // end, ranked by chipsAtHandStart, then by showdownStrength. False when he is not in
+    // the roster.
+    bool eliminate(int id, std::int64_t chipsAtHandStart, int showdownStrength = 0);
     // A seated player's chips after a hand.
     void setMoney(int id, std::int64_t money);
 
     // The roster best first.
     std::vector<Entrant> standings() const;
-    // 0-based position in the standings; the roster size for an unknown id.
+    // 0-based position in the standings, the last of the places he shares; the roster
+    // size for an unknown id.
     int GetWinRank(int id) const;
 
   private:
     static bool ranksBefore(const Entrant& a, const Entrant& b);
+    // Out at the same hand end and equal in everything that ranks them.
+    static bool sharePlace(const Entrant& a, const Entrant& b);
     void markOut(Entrant& entrant, std::int64_t chipsBefore);
 
     std::vector<Entrant> list;

@@ -58,14 +58,14 @@ void TournamentTable::FakeTournamentOtherMatch(RandomSource& random) {
 TournamentTable::Verdict TournamentTable::OnCheckPlayerCanPlayIngame() {
     Verdict verdict;
     std::vector<int> stillSeated;
-    for (const PokerSeat* seat : table.getSeatedPlayers()) {
-        if (seat->chip > 0) {
-            stillSeated.push_back(seat->id);
-            continue;
-        }
-        if (!users.eliminate(seat->id, seat->chipBeforeMatch))
-            verdict.unknown.push_back(seat->id);
-        verdict.out.push_back({seat->id, 0});
+    std::vector<int> busted;
+    for (const PokerSeat* seat : table.getSeatedPlayers())
+        (seat->chip > 0 ? stillSeated : busted).push_back(seat->id);
+    for (int id : busted) {
+        const PokerSeat& seat = *table.getPlayerByID(id);
+        if (!users.eliminate(id, seat.chipBeforeMatch, showdownStrength(id, busted)))
+            verdict.unknown.push_back(id);
+        verdict.out.push_back({id, 0});
     }
     // Ranks once everyone out at this hand end is marked, so they order among themselves.
     for (Verdict::Out& out : verdict.out)
@@ -73,6 +73,12 @@ TournamentTable::Verdict TournamentTable::OnCheckPlayerCanPlayIngame() {
     if (stillSeated.size() == 1)
         verdict.winnerId = stillSeated.front();
     return verdict;
+}
+
+int TournamentTable::showdownStrength(int id, const std::vector<int>& outTogether) const {
+    return static_cast<int>(std::count_if(outTogether.begin(), outTogether.end(), [&](int other) {
+        return table.compareHands(id, other) == PokerCardSuit::PokerSuitCompareType::WIN;
+    }));
 }
 
 void TournamentTable::syncSeatedChips() {

@@ -59,6 +59,8 @@ class TournamentTable {
 
   private:
     TournamentRoster::IsSeated isSeated() const;
+    // How many of the others out at this hand end his hand beat at the showdown.
+    int showdownStrength(int id, const std::vector<int>& outTogether) const;
 
     TournamentConfig tournamentConfig;
     PokerTable& table;

@@ -3,7 +3,6 @@
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
 #include "platform/ui/SortingOverride.h"
-#include "shell/frame/GameUtils.h"
 
 void PokerBet::bind(Binder& binder) {
     binder.view("panel", panel);

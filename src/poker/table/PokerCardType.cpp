@@ -2,7 +2,6 @@
 
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
-#include "shell/frame/SoundManager.h"
 
 void PokerCardType::bind(Binder& binder) {
     BaseDialog::bind(binder);

@@ -7,8 +7,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Tweens.h"
-#include "shell/frame/GameUtils.h"
-#include "shell/frame/SoundManager.h"
 
 void PokerComunityCard::bind(Binder& binder) {
     binder.view("panel", panel);

@@ -5,9 +5,6 @@
 #include "poker/table/PokerPlayer.h"
 #include "poker/table/PokerRaise.h"
 #include "shell/frame/GameManager.h"
-#include "shell/frame/GameUtils.h"
-#include "shell/frame/SoundManager.h"
-#include "shell/startup/LanguageManager.h"
 
 void PokerControler::bind(Binder& binder) {
     binder.component("pokerGame", pokerGame);
@@ -40,6 +37,7 @@ void PokerControler::showOnly(View* shown) {
 }
 
 void PokerControler::OnTurn(std::int64_t amount, PokerPlayer* seat) {
+    ++turn_;
     minBet = amount;
     player = seat;
     if (amount == 0) {
@@ -52,14 +50,15 @@ void PokerControler::OnTurn(std::int64_t amount, PokerPlayer* seat) {
             txtCall->setText(host().text(kCallTextId) + " " + host().money(amount));
     }
     if (armed_ != PreAction::None)
-        startSequence(ActForPlayer());
+        startSequence(ActForPlayer(turn_));
 }
 
-Sequence PokerControler::ActForPlayer() {
+Sequence PokerControler::ActForPlayer(int turn) {
     std::int64_t amount = preActionAmount();
     clearPreActions();
     co_await Wait(kPreActionDelay);
-    act(amount);
+    if (turn == turn_)
+        act(amount);
 }
 
 std::int64_t PokerControler::preActionAmount() const {
@@ -70,6 +69,7 @@ std::int64_t PokerControler::preActionAmount() const {
 }
 
 void PokerControler::OnEndTurn() {
+    ++turn_;
     showOnly(panelEndTurn.get());
 }
 
@@ -119,8 +119,6 @@ void PokerControler::arm(PreAction action, bool on) {
         return;
     }
     armed_ = action;
-    const PokerLogic* logic = pokerGame ? pokerGame->GetLogic() : nullptr;
-    armedReach_ = logic ? logic->chipBetReach : 0;
     Toggle* other = action == PreAction::CheckFold ? toggleCallAny.get() : toggleCheckFold.get();
     if (other)
         other->setIsOnWithoutNotify(false);
@@ -134,9 +132,7 @@ void PokerControler::clearPreActions() {
     }
 }
 
-void PokerControler::OnTableBet(std::int64_t chipBetReach, bool canAct) {
-    if (armed_ != PreAction::None && chipBetReach != armedReach_)
-        clearPreActions();
+void PokerControler::OnTableBet(bool canAct) {
     if (!canAct)
         clearPreActions();
     if (panelPreActions)

@@ -14,7 +14,9 @@ class PokerPlayer;
 
 // The player's controls: the buttons of his turn (check or call, raise, all-in,
 // fold) and, while others act, the pre-actions "check/fold" and "call any", which
-// act for him when his turn comes unless the bet they were set against changed.
+// act for him when his turn comes whatever was bet meanwhile: Call Any calls it (all
+// in when short), Check/Fold checks when it can and folds otherwise. A pre-action acts
+// only in the turn it came for: a tap of the player's own in its short delay wins.
 //
 // File fields: "pokerGame", "panelCheck", "panelCall", "panelAllIn", "panelEndTurn",
 // "txtCall", "panelPreActions", "toggleCheckFold", "toggleCallAny". Handlers offered:
@@ -39,9 +41,9 @@ class PokerControler : public Behaviour, public GameHostClient {
     void OnRaise();
     bool IsTournament() const;
 
-    // The bet to match at the table changed (or not): pre-actions set against an
-    // earlier one are dropped. canAct: the player is in the hand and may still act.
-    void OnTableBet(std::int64_t chipBetReach, bool canAct);
+    // A bet was made at the table. canAct: the player is in the hand and may still act;
+    // the pre-actions show only then.
+    void OnTableBet(bool canAct);
 
     Ref<PokerGame> pokerGame;
     Ref<View> panelCheck;
@@ -63,8 +65,10 @@ class PokerControler : public Behaviour, public GameHostClient {
     void arm(PreAction action, bool on);
     void clearPreActions();
     std::int64_t preActionAmount() const;
-    Sequence ActForPlayer();
+    Sequence ActForPlayer(int turn);
 
     PreAction armed_ = PreAction::None;
-    std::int64_t armedReach_ = 0;
+    // Counts the player's turns and their ends, so that a delayed pre-action knows
+    // whether the turn it came for is still on.
+    int turn_ = 0;
 };

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <system_error>
 
 #include "account/AccountManager.h"
 #include "account/UserProfile.h"
@@ -21,7 +20,6 @@
 #include "poker/table/PokerMainPlayer.h"
 #include "poker/table/PokerPlayer.h"
 #include "shell/frame/GameManager.h"
-#include "shell/startup/LanguageManager.h"
 #include "shell/startup/LoadingScene.h"
 #include "table/BotManager.h"
 #include "table/JoinGameHelper.h"
@@ -118,8 +116,8 @@ void PokerGame::PlayerJoinGame() {
         // Coins taken for a seat that was not given go straight back.
         if (!getPlayerByID(profile->getUserId()))
             profile->returnFromTable(chips);
-    } else if (GameManager* manager = GameManager::Instance()) {
-        manager->ShowNotification(LanguageManager::Text(kNotEnoughCoinsTextId));
+    } else {
+        host().showToast(host().text(kNotEnoughCoinsTextId));
     }
     driver->seatOpeningBots();
     startWhenSeated();
@@ -134,20 +132,25 @@ void PokerGame::PlayerReJoinGame() {
     UserProfile* profile = UserProfile::Instance();
     if (!profile || !table)
         return;
-    std::int64_t wallet = profile->getMoney();
-    if (wallet <= 0 || !profile->takeToTable(wallet))
+    const std::int64_t chips = std::min(profile->getMoney(), PokerTable::kMaxSeatChips);
+    if (chips <= 0 || !profile->takeToTable(chips))
         return;
-    OnPlayerJoinTable(profile->getUserId(), profile->getNickname(), profile->getAvartar(), wallet,
+    OnPlayerJoinTable(profile->getUserId(), profile->getNickname(), profile->getAvartar(), chips,
                       true);
     if (!getPlayerByID(profile->getUserId()))
-        profile->returnFromTable(wallet);
+        profile->returnFromTable(chips);
 }
 
 bool PokerGame::seatNewBot() {
     BotManager* roster = BotManager::Instance();
     if (!roster || !table)
         return false;
-    UserModel bot = roster->GetRandomBot();
+    std::vector<std::string> seated;
+    for (const auto& [id, player] : slotPlayers) {
+        if (player)
+            seated.push_back(player->getNickname());
+    }
+    UserModel bot = roster->GetRandomBot(seated);
     return joined(bot.id, bot.nickname, bot.avartar, table->GetMoneyBot());
 }
 
@@ -341,10 +344,9 @@ void PokerGame::bet(PokerPlayer* pokerPlayer, std::int64_t moneyBet) {
 }
 
 void PokerGame::tellControlsTheBet() {
-    std::int64_t reach = table ? table->getLogic().chipBetReach : 0;
     for (PokerPlayer* player : handPlayers()) {
         if (auto* human = dynamic_cast<PokerMainPlayer*>(player); human && human->pokerControler)
-            human->pokerControler->OnTableBet(reach, human->canContinueBet());
+            human->pokerControler->OnTableBet(human->canContinueBet());
     }
 }
 
@@ -379,6 +381,7 @@ Sequence PokerGame::OnWaitingFastFinishGame() {
     co_await Wait(kFastPayDelay);
     try {
         PokerHandResult result = driver->finishHand();
+        keepPlayerRecordWithRules();
         std::int64_t paid = 0;
         for (const PokerPayout& payout : result.payouts)
             paid += payout.amount;
@@ -402,7 +405,14 @@ void PokerGame::finishNow() {
     }
 }
 
+void PokerGame::keepPlayerRecordWithRules() {
+    if (auto* human = getPlayerByID<PokerMainPlayer>(humanId()))
+        human->keepRecordWithRules();
+}
+
 void PokerGame::onNormalFinish(const PokerHandResult& result) {
+    // The pot is settled before the payout is shown: a kill meanwhile must keep it.
+    keepPlayerRecordWithRules();
     std::int64_t total = 0;
     for (const PokerPot& pot : result.pots)
         total += pot.money;
@@ -411,6 +421,11 @@ void PokerGame::onNormalFinish(const PokerHandResult& result) {
     communityCards.insert(communityCards.end(), result.newCards.begin(), result.newCards.end());
     if (comunityCard && !result.newCards.empty())
         comunityCard->OpenCommunityCard(result.newCards, kPotRevealDelay);
+    // A board run out at the end changes the hands too.
+    if (!result.newCards.empty()) {
+        for (PokerPlayer* player : handPlayers())
+            player->SetCardType(communityCards);
+    }
     for (const PokerShownHand& hand : result.shownHands) {
         if (PokerPlayer* player = playerOf(hand.playerId))
             player->setShownHand(hand);
@@ -498,22 +513,16 @@ void PokerGame::writeHandHistory(const PokerHandRecord& record,
     std::filesystem::path file = store.parent_path() / PokerHandHistory::dayFile(time);
     // A day's file gathers every visit to the table, and each hand needs a table name
     // of its own in it: the file is read once for where its numbering stands.
-    if (file != historyFile) {
-        historyFile = file;
+    if (file != historyFile.path()) {
+        historyFile = HandHistoryFile(file);
         std::ifstream existing(file, std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(existing)),
                          std::istreambuf_iterator<char>());
         historySection = PokerHandHistory::nextSection(text);
     }
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    out << PokerHandHistory::write(record, historyTableName(), time, historySection);
-    if (!out) {
-        Log::error("Poker: the hand could not be written to {}", file.string());
-        return;
-    }
-    ++historySection;
+    if (historyFile.append(
+            PokerHandHistory::write(record, historyTableName(), time, historySection)))
+        ++historySection;
 }
 
 void PokerGame::RandomChat() {

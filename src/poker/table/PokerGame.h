@@ -12,6 +12,7 @@
 #include "poker/rules/PokerHandDriver.h"
 #include "poker/rules/PokerHandResult.h"
 #include "poker/rules/PokerTable.h"
+#include "poker/table/HandHistoryFile.h"
 #include "poker/table/PokerComunityCard.h"
 #include "poker/table/PokerWinType.h"
 #include "table/ICardGame.h"
@@ -106,6 +107,7 @@ class PokerGame : public ICardGame, private PokerHandDriver::Guests {
   private:
     std::int64_t buyInFromLobby() const;
     void refreshSeatMoney();
+    void keepPlayerRecordWithRules();
     std::vector<PokerPlayer*> handPlayers() const;
     PokerPlayer* playerOf(int playerId) const;
     void RandomChat();
@@ -127,6 +129,6 @@ class PokerGame : public ICardGame, private PokerHandDriver::Guests {
     std::unique_ptr<PokerTable> table;
     std::unique_ptr<PokerHandDriver> driver;
     // The day's hand-history file and the table name its next hand takes.
-    std::filesystem::path historyFile;
-    int historySection = 1;
+    HandHistoryFile historyFile{{}};
+    std::int64_t historySection = 1;
 };

@@ -2,7 +2,6 @@
 
 #include "cards/ICardDeck.h"
 #include "cards/PokerCardSuit.h"
-#include "shell/startup/LanguageManager.h"
 
 std::string PokerHandText::GetStringHandType(const Texts& texts, PokerHandType handType) {
     const int id = PokerCardSuit::GetStringHandTypeId(handType);

@@ -13,8 +13,6 @@
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerHandText.h"
 #include "shell/frame/GameManager.h"
-#include "shell/frame/SoundManager.h"
-#include "shell/startup/LanguageManager.h"
 #include "table/SceneContanst.h"
 
 namespace {
@@ -149,10 +147,14 @@ void PokerMainPlayer::OnWin(std::int64_t total) {
 
 void PokerMainPlayer::setMoney(std::int64_t chips) {
     PokerPlayer::setMoney(chips);
+    keepRecordWithRules();
+}
+
+void PokerMainPlayer::keepRecordWithRules() {
     if (atTournament())
         return;
     if (UserData* data = userData())
-        data->SetTempMoney(chips);
+        data->SetTempMoney(getChip());
 }
 
 void PokerMainPlayer::OnLeaveTable() {
@@ -162,10 +164,9 @@ void PokerMainPlayer::OnLeaveTable() {
     PokerPlayer::OnLeaveTable();
     if (!seated || atTournament())
         return;
+    // One write: the chips leave the record's table and reach the wallet together.
     if (UserProfile* profile = UserProfile::Instance())
-        profile->addMoney(chips);
-    if (UserData* data = userData())
-        data->SetTempMoney(0);
+        profile->returnFromTable(chips);
 }
 
 std::int64_t PokerMainPlayer::OnBuyIn(std::int64_t defaultBuyin) {
@@ -184,14 +185,11 @@ std::int64_t PokerMainPlayer::OnBuyIn(std::int64_t defaultBuyin) {
 }
 
 void PokerMainPlayer::OnShowLeaveTable() {
+    // Nothing is left to play with: the only answer is back to the lobby.
     GameHost& frame = host();
-    frame.askYesNo(frame.text(kNoCoinsTitleId), frame.text(kNoCoinsQuestionId),
-                   [&frame] { frame.loadLobby(); });
-}
-
-void PokerMainPlayer::OnFakeLeaveTable(std::function<void()> callback) {
-    PokerPlayer::OnFakeLeaveTable(std::move(callback));
-    OnShowLeaveTable();
+    if (GameManager* manager = GameManager::Instance())
+        manager->ShowMessageBox(frame.text(kNoCoinsTitleId), frame.text(kNoCoinsTextId),
+                                MESSAGETYPE::OK, [&frame] { frame.loadLobby(); });
 }
 
 void PokerMainPlayer::OnChat(const std::string& message, ChatType chatType) {

@@ -23,16 +23,15 @@ class PokerMainPlayer : public PokerPlayer {
     static constexpr const char* kChatDialog = "GUI/Dialogs/Chats/ChatEmoji";
     static constexpr std::int64_t kMinimumReBuy = 100;
     static constexpr int kReBuyTextId = 3018;
-    // Asked when the wallet cannot buy the seat back in: leave for the lobby?
+    // Told when the wallet cannot buy the seat back in; OK goes to the lobby.
     static constexpr int kNoCoinsTitleId = 3041;
-    static constexpr int kNoCoinsQuestionId = 3042;
+    static constexpr int kNoCoinsTextId = 3042;
     static constexpr int kChanceTextId = 3043;
     static constexpr float kLabelDelay = 0.5f;
     static constexpr float kLabelSquashSeconds = 0.1f;
 
     void bind(Binder& binder) override;
 
-    void OnFakeLeaveTable(std::function<void()> callback) override;
     void OnLeaveTable() override;
     void OnStartGame() override;
     void OnTurn(float current, float total) override;
@@ -52,6 +51,9 @@ class PokerMainPlayer : public PokerPlayer {
 
     void OnClickCardType();
     void ClickChat();
+    // The record's table chips become the chips the rules give the seat, which may be
+    // ahead of what it shows (a pot already won, still being paid out on screen).
+    void keepRecordWithRules();
 
     Ref<PokerControler> pokerControler;
     Ref<Text> txtChance;

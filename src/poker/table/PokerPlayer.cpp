@@ -10,7 +10,6 @@
 #include "poker/rules/PokerBotOdds.h"
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerHandText.h"
-#include "shell/frame/SoundManager.h"
 
 void PokerPlayer::bind(Binder& binder) {
     IPlayer::bind(binder);

@@ -7,13 +7,12 @@
 #include "platform/core/Tweens.h"
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerPlayer.h"
-#include "shell/frame/GameUtils.h"
-#include "shell/frame/SoundManager.h"
 
 void PokerRaise::bind(Binder& binder) {
     BaseDialog::bind(binder);
     binder.view("panelContent", panelContent);
     binder.component("txtMoney", txtMoney);
+    binder.component("txtRaise", txtRaise);
     binder.component("slider", slider);
     binder.handler("OnChangeRaise", [this](const std::string&) { OnChangeRaise(); });
     binder.handler("OnClickRaise", [this](const std::string&) { OnClickRaise(); });
@@ -62,7 +61,14 @@ void PokerRaise::OnHide() {
 }
 
 std::int64_t PokerRaise::lowest() const {
-    return player ? player->getMinBet() : 0;
+    if (!player)
+        return 0;
+    PokerGame* game = player->game.get();
+    const PokerLogic* logic = game ? game->GetLogic() : nullptr;
+    const std::int64_t bigBlind = logic ? logic->maxStake : 0;
+    // Short of the smallest raise, every chip is the only raise left.
+    return std::min(player->getMinBet() + bigBlind,
+                    std::max(player->getChip(), player->getMinBet()));
 }
 
 std::int64_t PokerRaise::highest() const {
@@ -92,7 +98,7 @@ void PokerRaise::select(std::int64_t amount) {
 
 void PokerRaise::selectPotShare(std::int64_t divisor) {
     PokerGame* game = player ? player->game.get() : nullptr;
-    std::int64_t call = lowest();
+    std::int64_t call = player ? player->getMinBet() : 0;
     std::int64_t potAfterCall = (game ? game->potWithBets() : 0) + call;
     select(call + potAfterCall / divisor);
 }
@@ -104,6 +110,10 @@ void PokerRaise::OnAllIn() {
 void PokerRaise::showMoney() {
     if (txtMoney)
         txtMoney->setText(host().money(money));
+    if (txtRaise) {
+        const std::int64_t inRound = player ? player->getChipBetInRound() : 0;
+        txtRaise->setText(texts().fill(kRaiseToTextId, host().money(inRound + money)));
+    }
 }
 
 void PokerRaise::OnClickRaise() {

@@ -12,13 +12,17 @@
 
 class PokerPlayer;
 
-// The raise dialog: a slider from the call to every chip, quick amounts for half the
-// pot, the pot and all-in, and the raise button. It slides in from the right.
+// The raise dialog: a slider from the smallest raise (the call and a big blind more)
+// to every chip, quick amounts for half the pot, the pot and all-in, and the raise
+// button, which names the round's total it raises to. It slides in from the right.
 //
-// File fields: those of BaseDialog, and "panelContent", "txtMoney", "slider".
+// File fields: those of BaseDialog, and "panelContent", "txtMoney", "slider",
+// "txtRaise" (the raise button's label).
 // Handlers offered: "OnChangeRaise", "OnClickRaise", "OnHalfPot", "OnPot", "OnAllIn".
 class PokerRaise : public BaseDialog, public GameHostClient {
   public:
+    // "Raise to {0}".
+    static constexpr int kRaiseToTextId = 3050;
     static constexpr float kShownX = 0;
     static constexpr float kHiddenX = 310;
     static constexpr float kSlideSeconds = 0.2f;
@@ -34,11 +38,12 @@ class PokerRaise : public BaseDialog, public GameHostClient {
     void OnPot() { selectPotShare(1); }
     void OnAllIn();
 
-    // The amount at a slider position between the call (0) and every chip (1).
+    // The amount at a slider position between the smallest raise (0) and every chip (1).
     std::int64_t amountAt(float position) const;
 
     Ref<View> panelContent;
     Ref<Text> txtMoney;
+    Ref<Text> txtRaise;
     Ref<Slider> slider;
     std::int64_t money = 0;
     Ref<PokerPlayer> player;

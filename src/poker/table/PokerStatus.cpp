@@ -4,8 +4,6 @@
 
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
-#include "shell/frame/SoundManager.h"
-#include "shell/startup/LanguageManager.h"
 
 void PokerStatus::bind(Binder& binder) {
     binder.view("panel", panel);

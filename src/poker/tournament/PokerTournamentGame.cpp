@@ -13,7 +13,6 @@
 #include "poker/tournament/TournamentRank.h"
 #include "poker/tournament/TournamentWin.h"
 #include "shell/frame/GameManager.h"
-#include "shell/frame/SoundManager.h"
 #include "table/BotManager.h"
 #include "table/JoinGameHelper.h"
 
@@ -73,7 +72,13 @@ TournamentRoster::Entrant PokerTournamentGame::newEntrant(int) {
     BotManager* roster = BotManager::Instance();
     if (!roster)
         return {};
-    UserModel bot = roster->GetRandomBot();
+    // Names are unique in the whole field, not just at this table.
+    std::vector<std::string> field;
+    if (rules) {
+        for (const TournamentRoster::Entrant& entrant : rules->roster().entrants())
+            field.push_back(entrant.nickname);
+    }
+    UserModel bot = roster->GetRandomBot(field);
     return {bot.id, bot.nickname, bot.avartar, tournamentConfig.stackStart};
 }
 
@@ -131,8 +136,7 @@ int PokerTournamentGame::GetWinRank(int id) const {
 }
 
 void PokerTournamentGame::ClickShowRank() {
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->OnPlaySound("BT");
+    host().playSound("BT");
     GameManager* manager = GameManager::Instance();
     if (!manager || !rules)
         return;

@@ -3,8 +3,6 @@
 #include "platform/core/Binder.h"
 #include "shell/frame/BaseDialog.h"
 #include "shell/frame/GameManager.h"
-#include "shell/frame/GameUtils.h"
-#include "shell/frame/SoundManager.h"
 
 void TournamentCityItem::bind(Binder& binder) {
     binder.component("txtWin", txtWin);

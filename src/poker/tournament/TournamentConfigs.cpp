@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 #include "platform/services/Log.h"
+#include "poker/rules/TournamentBlinds.h"
 
 namespace {
 
@@ -34,6 +35,11 @@ TournamentConfig parseRecord(const nlohmann::json& record, const std::string& wh
     if (config.players < 2 || config.minBet < 1 || config.stackStart < 1 || config.ticket < 0)
         throw TournamentConfigs::Error(where +
                                        ": players, minBet, stackStart or ticket out of range");
+    // The blinds rise along the stake table: a small blind off it would fall back to
+    // the lowest stake after the first hand.
+    if (!TournamentBlinds::isStake(config.minBet))
+        throw TournamentConfigs::Error(where + ": minBet " + std::to_string(config.minBet) +
+                                       " is not one of the stakes");
     if (config.rewards.size() < 3)
         throw TournamentConfigs::Error(where + ": fewer than three rewards");
     return config;
@@ -50,6 +56,18 @@ std::vector<TournamentConfig> TournamentConfigs::parse(const nlohmann::json& doc
     for (std::size_t i = 0; i < records.size(); ++i)
         list.push_back(parseRecord(records[i], "tournament " + std::to_string(i)));
     return list;
+}
+
+std::vector<std::string> TournamentConfigs::problems(Resources& resources) {
+    auto document = resources.json(PATH);
+    if (!document)
+        return {std::string(PATH) + ": missing or not JSON"};
+    try {
+        parse(*document);
+    } catch (const Error& error) {
+        return {std::string(PATH) + ": " + error.what()};
+    }
+    return {};
 }
 
 void TournamentConfigs::Init() {

@@ -9,6 +9,8 @@
 #include "platform/core/MonoSingleton.h"
 #include "poker/rules/TournamentConfig.h"
 
+class Resources;
+
 // The packaged tournament list, {"tournaments": [TournamentConfig, ...]}, read on first
 // use and kept for the run.
 class TournamentConfigs : public MonoSingleton<TournamentConfigs> {
@@ -21,8 +23,11 @@ class TournamentConfigs : public MonoSingleton<TournamentConfigs> {
     };
 
     // The list in a document; throws Error for a missing or malformed field, fewer than
-    // three prizes, a stack or blind below 1, or fewer than two players.
+    // three prizes, a stack or blind below 1, a blind that is not one of the stakes, or
+    // fewer than two players.
     static std::vector<TournamentConfig> parse(const nlohmann::json& document);
+    // What makes the packaged list unusable, for the resource check; empty when none.
+    static std::vector<std::string> problems(Resources& resources);
 
     // Reads the packaged list; a list that cannot be used is logged and left empty.
     void Init() override;

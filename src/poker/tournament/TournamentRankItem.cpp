@@ -1,7 +1,6 @@
 #include "poker/tournament/TournamentRankItem.h"
 
 #include "platform/core/Binder.h"
-#include "shell/frame/GameUtils.h"
 
 void TournamentRankItem::bind(Binder& binder) {
     binder.component("txtRank", txtRank);

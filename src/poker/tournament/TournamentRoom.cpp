@@ -9,8 +9,6 @@
 #include "platform/services/Log.h"
 #include "poker/tournament/TournamentText.h"
 #include "shell/frame/GameManager.h"
-#include "shell/frame/GameUtils.h"
-#include "shell/frame/SoundManager.h"
 #include "table/JoinGameHelper.h"
 #include "table/SceneContanst.h"
 

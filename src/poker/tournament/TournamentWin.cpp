@@ -5,7 +5,6 @@
 #include "platform/core/Binder.h"
 #include "poker/tournament/TournamentText.h"
 #include "shell/frame/GameManager.h"
-#include "shell/frame/SoundManager.h"
 #include "table/SceneContanst.h"
 
 void TournamentWin::bind(Binder& binder) {

@@ -1,12 +1,14 @@
 #include "shell/lobby/BuyinDialog.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "account/UserData.h"
 #include "account/UserProfile.h"
 #include "platform/core/Binder.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "poker/rules/PokerTable.h"
 #include "shell/frame/GameUtils.h"
 #include "table/JoinGameHelper.h"
 
@@ -24,9 +26,21 @@ void BuyinDialog::OnShow(std::any value) {
     ParseData();
 }
 
-float BuyinDialog::balance() {
+std::int64_t BuyinDialog::balance() {
     UserProfile* profile = UserProfile::Instance();
-    return profile ? static_cast<float>(profile->getMoney()) : 0.0f;
+    return profile ? profile->getMoney() : 0;
+}
+
+std::int64_t BuyinDialog::maxBuyin() {
+    return std::min(balance(), PokerTable::kMaxSeatChips);
+}
+
+std::int64_t BuyinDialog::coinsAt(float value) {
+    const std::int64_t most = maxBuyin();
+    // Converting a float at or past the top would overflow: the top itself is meant.
+    if (!(value < static_cast<float>(most)))
+        return most;
+    return std::clamp<std::int64_t>(std::llround(value), std::min(kMinBuyin, most), most);
 }
 
 void BuyinDialog::ParseData() {
@@ -34,22 +48,23 @@ void BuyinDialog::ParseData() {
     isUpdateData = false;
     UserData* record = UserData::Instance();
     const float rate = record ? record->UserStatistics.BuyInRate : 0.0f;
-    const float wallet = balance();
-    money = (rate <= kUnsetRate ? kFirstRate : rate) * wallet;
+    const std::int64_t most = maxBuyin();
+    const float start = (rate <= kUnsetRate ? kFirstRate : rate) * static_cast<float>(balance());
+    money = coinsAt(start);
     if (slider) {
         if (!listening_) {
             slider->addListener([this](float m) { OnChangeBuyin(m); });
             listening_ = true;
         }
-        slider->setRange(kMinBuyin, wallet);
-        slider->setValue(money);
+        slider->setRange(static_cast<float>(kMinBuyin), static_cast<float>(most));
+        slider->setValue(start);
         // A fraction stored from a larger balance (or damaged) stays within the slider.
-        money = slider->value();
+        money = coinsAt(slider->value());
     }
     if (txtMin)
-        txtMin->setText(GameUtils::FormatMoney(static_cast<std::int64_t>(kMinBuyin)));
+        txtMin->setText(GameUtils::FormatMoney(kMinBuyin));
     if (txtMax)
-        txtMax->setText(GameUtils::FormatMoney(static_cast<std::int64_t>(wallet)));
+        txtMax->setText(GameUtils::FormatMoney(most));
     showMoney();
     isUpdateData = true;
 }
@@ -57,10 +72,13 @@ void BuyinDialog::ParseData() {
 void BuyinDialog::OnChangeBuyin(float m) {
     if (!isUpdateData)
         return;
-    money = m;
-    const float wallet = balance();
+    money = coinsAt(m);
+    const std::int64_t wallet = balance();
     if (UserData* record = UserData::Instance()) {
-        record->UserStatistics.BuyInRate = wallet > 0 ? m / wallet : 0.0f;
+        record->UserStatistics.BuyInRate =
+            wallet > 0
+                ? static_cast<float>(static_cast<double>(money) / static_cast<double>(wallet))
+                : 0.0f;
         record->SaveData();
     }
     showMoney();
@@ -68,15 +86,13 @@ void BuyinDialog::OnChangeBuyin(float m) {
 
 void BuyinDialog::showMoney() {
     if (txtBuyin)
-        txtBuyin->setText(GameUtils::FormatMoneyDot(static_cast<std::int64_t>(money), "."));
+        txtBuyin->setText(GameUtils::FormatMoneyDot(money, "."));
 }
 
 void BuyinDialog::ClickPlayGame() {
     JoinGameHelper* join = JoinGameHelper::Instance();
     if (!join)
         return;
-    // A float cannot hold every large balance exactly: never ask for more than there is.
-    const std::int64_t wallet = UserProfile::Instance() ? UserProfile::Instance()->getMoney() : 0;
-    join->moneyJoin = std::min(static_cast<std::int64_t>(money), wallet);
+    join->moneyJoin = std::min(money, balance());
     join->OnJoinPoker();
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "poker/rules/PokerHandHistory.h"
 #include "poker/rules/PokerHandHistoryReader.h"
 
@@ -83,6 +86,28 @@ TEST(HandHistoryWriter, NumbersAppendedHandsAfterTheLargestInTheFile) {
     EXPECT_EQ(PokerHandHistory::nextSection(file + "  \"[7]\",\n"), 4);
 }
 
+TEST(HandHistory, NumbersPastTheIntRangeAreWrittenReadAndFollowedWithoutOverflow) {
+    const auto time = PokerHandHistory::Time::fromUnixSeconds(0);
+    constexpr std::int64_t kLast = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        std::int64_t largest;
+        std::int64_t next;
+    };
+    for (const Case& c :
+         {Case{2147483647, 2147483648}, Case{4294967296, 4294967297}, Case{kLast, kLast}}) {
+        SCOPED_TRACE(c.largest);
+        const std::string file = PokerHandHistory::write(threeHanded(), "cash", time, c.largest);
+        EXPECT_EQ(PokerHandHistory::nextSection(file), c.next);
+        const std::string both =
+            file + PokerHandHistory::write(threeHanded(), "cash", time, c.next);
+        const PokerHandHistoryReader::Result read = PokerHandHistoryReader::read(both);
+        ASSERT_TRUE(read.ok()) << read.error;
+        ASSERT_EQ(read.hands.size(), 2u);
+        EXPECT_EQ(read.hands[0].number, c.largest);
+        EXPECT_EQ(read.hands[1].number, c.next);
+    }
+}
+
 TEST(HandHistoryReader, NamesTheLineOfTheFirstProblem) {
     struct Case {
         const char* text;
@@ -93,6 +118,8 @@ TEST(HandHistoryReader, NamesTheLineOfTheFirstProblem) {
              Case{"[1]\nmin_bet = five\n", "line 2: not a number: five"},
              Case{"[1]\nplayers = [\"a\", \"b\"\n", "line 2: an array is not closed"},
              Case{"[x]\n", "line 1: a hand's table name is not a number"},
+             Case{"[12\n", "line 1: a hand's table name is not closed"},
+             Case{"[99999999999999999999]\n", "line 1: a hand's table name is not a number"},
              Case{"[1]\nvariant = \"NT\nhand = 1\n", "line 2: a string is not closed"},
              Case{"[1]\njust words\n", "line 2: a line is neither a table name nor key = value"},
              Case{"[1]\nseats = 3\n", "line 2: seats is not an array"},

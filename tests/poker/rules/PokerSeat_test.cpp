@@ -55,7 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BetCase{"a raise beyond the chips is all in", 500, 0, 100, 100000, 900,
                             PokerBetType::ALLIN, 500, 0},
                     BetCase{"at the cap a raise is only a call", 100000, 0, 1000, 1000, 5000,
-                            PokerBetType::CALL, 1000, 99000}),
+                            PokerBetType::CALL, 1000, 99000},
+                    BetCase{"all in puts in every chip, beyond the cap too", 101490, 0, 20, 10000,
+                            101490, PokerBetType::ALLIN, 101490, 0},
+                    BetCase{"all in after a blind puts in the rest", 101470, 20, 20, 10000, 101470,
+                            PokerBetType::ALLIN, 101470, 0},
+                    BetCase{"a raise of more than the chips stays within the cap", 101490, 0, 20,
+                            10000, 500000, PokerBetType::RAISE, 10000, 91490}),
     [](const testing::TestParamInfo<BetCase>& info) {
         return "case" + std::to_string(info.index);
     });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numeric>
 #include <string>
 
@@ -70,6 +71,8 @@ std::string illegal(const PokerTable& table, int playerId, std::int64_t minBet,
     }
     return "";
 }
+
+constexpr std::int64_t kMaxCoins = std::numeric_limits<std::int64_t>::max();
 
 struct SimCase {
     std::uint64_t seed;
@@ -145,6 +148,35 @@ INSTANTIATE_TEST_SUITE_P(Tables, SimulatedHands,
                                          SimCase{3, 100, 100000, 1500},
                                          SimCase{4, 5000000, 100000000, 1000}));
 
+TEST(Simulation, AWalletAtTheCoinLimitSitsWithASeatsMostAndKeepsTheRest) {
+    Random random(5);
+    PokerSimulation simulation(random, {300, kMaxCoins, kMaxCoins});
+    ASSERT_TRUE(simulation.canPlay());
+    EXPECT_EQ(simulation.getTable().getLogic().defaultChip, PokerTable::kMaxSeatChips);
+    std::string history;
+    simulation.writeHistory([&](const std::string& text) { history += text; },
+                            [] { return std::int64_t{0}; });
+    std::int64_t chipsAtStart = 0;
+    for (const PokerSeat* seat : simulation.getTable().getSeatedPlayers()) {
+        EXPECT_GE(seat->chip, PokerTable::kMaxSeatChips / 2) << seat->id;
+        EXPECT_LE(seat->chip, PokerTable::kMaxSeatChips) << seat->id;
+        chipsAtStart += seat->chip;
+    }
+    const PokerSimulation::Summary summary = simulation.run();
+
+    EXPECT_EQ(summary.tableChipsStart, chipsAtStart);
+    EXPECT_EQ(summary.handsPlayed, 300);
+    EXPECT_EQ(summary.walletEnd, kMaxCoins - PokerTable::kMaxSeatChips);
+    const PokerHandHistoryReader::Result read = PokerHandHistoryReader::read(history);
+    ASSERT_TRUE(read.ok()) << read.error;
+    ASSERT_EQ(static_cast<int>(read.hands.size()), summary.handsPlayed);
+    for (const auto& hand : read.hands) {
+        const HistoryReplay::Result replay = HistoryReplay::replay(hand);
+        ASSERT_EQ(replay.error, "") << "hand " << hand.hand;
+        ASSERT_EQ(replay.finishingStacks, hand.finishingStacks) << "hand " << hand.hand;
+    }
+}
+
 TEST(Simulation, TheSameSeedPlaysTheSameHands) {
     auto play = [](std::uint64_t seed) {
         Random random(seed);
@@ -157,6 +189,19 @@ TEST(Simulation, TheSameSeedPlaysTheSameHands) {
     };
     EXPECT_EQ(play(9), play(9));
     EXPECT_NE(play(9), play(10));
+}
+
+TEST(Simulation, PlainPlayLogsNoErrors) {
+    int errors = 0;
+    RuleLog::setSink([&errors](RuleLog::Level level, const std::string&) {
+        errors += level == RuleLog::Level::Error ? 1 : 0;
+    });
+    Random random(3);
+    // Beginner's luck deals the player big hands: play, not a fault.
+    PokerSimulation simulation(random, {300, 20000, 1000000});
+    simulation.run();
+    RuleLog::setSink(nullptr);
+    EXPECT_EQ(errors, 0);
 }
 
 TEST(Simulation, ThePlayerLeavesWhenTheWalletCannotReBuy) {

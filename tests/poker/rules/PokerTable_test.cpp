@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -185,6 +187,66 @@ TEST_F(TableFixture, WhenAllButOneAreAllInTheBoardIsDealtAtOnce) {
     EXPECT_EQ(boardLines, 3);
 }
 
+TEST(TableBets, ARaiseNobodyIsLeftToAnswerIsACallOnTheTableAndInTheHistory) {
+    struct Case {
+        const char* what;
+        std::vector<std::int64_t> chips;  // player 1 deals; player 2 goes all in first
+        std::int64_t offer;               // the dealer's, after the all in
+        PokerBetType type;
+        std::int64_t amount;
+    };
+    const Case cases[] = {
+        {"a raise against the only opponent all in",
+         {BUY_IN, 3000},
+         5000,
+         PokerBetType::CALL,
+         2000},
+        {"every chip against the only opponent all in",
+         {BUY_IN, 3000},
+         BUY_IN - BB,
+         PokerBetType::CALL,
+         2000},
+        {"with someone left to answer it stays a raise",
+         {BUY_IN, 3000, BUY_IN},
+         5000,
+         PokerBetType::RAISE,
+         5000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Random random(11);
+        PokerTable table(random, BUY_IN);
+        for (std::size_t i = 0; i < c.chips.size(); ++i) {
+            const int id = static_cast<int>(i) + 1;
+            ASSERT_TRUE(table.joinPlayer(id, std::string("P").append(std::to_string(id)),
+                                         c.chips[i], static_cast<int>(i), i == 0));
+        }
+        table.getLogic().deadlerPos = 0;
+        ASSERT_TRUE(table.startHand(false));
+        // Three-handed the dealer acts first, before the blinds.
+        const bool threeHanded = c.chips.size() == 3;
+        if (threeHanded) {
+            ASSERT_TRUE(table.bet(1, BB).accepted);
+        }
+        ASSERT_EQ(table.bet(2, 3000).betType, PokerBetType::ALLIN);
+        if (threeHanded) {
+            ASSERT_TRUE(table.bet(3, 3000 - BB).accepted);
+        }
+        // The dealer is next, his big blind in, 2000 to call.
+        ASSERT_EQ(table.getWatingPlayer(), 1);
+        ASSERT_EQ(table.getPlayerByID(1)->chipBetInRound, BB);
+        const PokerBetResult result = table.bet(1, c.offer);
+        EXPECT_EQ(result.betType, c.type);
+        EXPECT_EQ(result.amount, c.amount);
+        // The dealer's line, before any board dealt after it.
+        const auto& actions = table.getHandRecord().actions;
+        const auto last = std::find_if(actions.rbegin(), actions.rend(),
+                                       [](const std::string& a) { return !a.starts_with("d "); });
+        ASSERT_NE(last, actions.rend());
+        EXPECT_EQ(last->ends_with(" cc"), c.type == PokerBetType::CALL) << *last;
+    }
+}
+
 TEST_F(TableFixture, BlindsThatPutEveryoneAllInDealTheBoardWithoutATurn) {
     seat({BB, 300});
     start();
@@ -315,6 +377,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReBuys,
                          testing::Values(ReBuyCase{50000, BUY_IN}, ReBuyCase{BUY_IN, BUY_IN},
                                          ReBuyCase{19999, 19999}, ReBuyCase{100, 100},
                                          ReBuyCase{99, 0}, ReBuyCase{0, 0}));
+
+TEST(TableAtTheCoinLimit, BuyInsBotsAndReBuysStayWithinASeatsMost) {
+    constexpr std::int64_t kMaxCoins = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMost = PokerTable::kMaxSeatChips;
+    Random random(3);
+    for (std::int64_t buyIn : {kMaxCoins, kMaxCoins / 2, kMost + 1, kMost}) {
+        SCOPED_TRACE(buyIn);
+        PokerTable table(random, buyIn);
+        EXPECT_EQ(table.getLogic().defaultChip, kMost);
+        for (int draw = 0; draw < 200; ++draw)
+            ASSERT_EQ(table.GetMoneyBot(), kMost);
+        EXPECT_EQ(PokerTable::reBuyAmount(kMaxCoins, table.getLogic().defaultChip), kMost);
+    }
+    // Below the limit a bot draws one to two buy-ins, as always.
+    PokerTable table(random, kMost / 4);
+    for (int draw = 0; draw < 200; ++draw) {
+        const std::int64_t bot = table.GetMoneyBot();
+        ASSERT_GE(bot, kMost / 4);
+        ASSERT_LE(bot, kMost / 2);
+    }
+}
 
 TEST(TableDeal, BeginnersLuckFavoursTheHumanInMostHands) {
     auto share = [](bool beginnersLuck) {

@@ -12,6 +12,7 @@
 #include "poker/table/PokerTableFixture.h"
 #include "shell/frame/GameManager.h"
 #include "shell/frame/GameUtils.h"
+#include "shell/frame/MessageBox.h"
 #include "support/RecordingGameHost.h"
 
 namespace {
@@ -106,6 +107,28 @@ TEST_F(PlayedTable, EveryHandDealtToThePlayerAndEveryWinIsReportedToHisHost) {
         << "no other event, each counted once";
 }
 
+TEST_F(PlayedTable, ThePlayersHandLabelFollowsABoardRunOutAfterAllIn) {
+    ASSERT_TRUE(advanceUntil([&] { return human().getId() != -1; }, 1));
+    int runOuts = 0;
+    for (int frame = 0; frame * kFrame < 300 && runOuts < 3; ++frame) {
+        if (playerMayAct())
+            controls().OnAllIn();
+        const bool wasPlaying = game().isPlaying;
+        const std::size_t boardBefore = game().communityCards.size();
+        step();
+        // The hand ended this frame with cards still to come on the board: a run-out.
+        const bool ranOut = wasPlaying && game().communityCards.size() > boardBefore &&
+                            game().communityCards.size() == 5 && !game().getTable()->isPlaying();
+        if (ranOut && human().isInHand() && human().getBetType() != PokerBetType::FOLD) {
+            ++runOuts;
+            EXPECT_EQ(human().lastCardType, game().getTable()->getHandType(human().getId()));
+        }
+        if (profile().getMoney() < kBuyIn)
+            profile().setMoney(kWallet);
+    }
+    EXPECT_GT(runOuts, 0);
+}
+
 TEST_F(PlayedTable, ASecondVisitOnTheSameDayGoesOnWithTheDaysHandNumbers) {
     playFor(40);
     int first = game().getTable()->getHandNumber();
@@ -140,6 +163,23 @@ TEST_F(PokerTableTest, ARebuyTakesTheBuyInOrTheWholeWalletOrSendsThePlayerAway) 
     auto* box = find("Game_Poker/Popup/MessageBox/Panel/Title");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getComponent<Text>()->text(), "Not Enough Coins");
+    // No choice that would leave the player watching a table he is not seated at.
+    EXPECT_TRUE(find("Game_Poker/Popup/MessageBox/Panel/Buttons/Ok")->activeSelf());
+    EXPECT_FALSE(find("Game_Poker/Popup/MessageBox/Panel/Buttons/No")->activeSelf());
+    View& messageBox = *find("Game_Poker/Popup/MessageBox");
+    messageBox.getComponent<MessageBox>()->CloseMessageBox();
+    step(20);
+    // The seat then slides out without telling again.
+    human().OnFakeLeaveTable(nullptr);
+    step(20);
+    EXPECT_FALSE(messageBox.activeSelf()) << "told once";
+
+    human().OnShowLeaveTable();
+    advance(1);
+    ASSERT_TRUE(messageBox.activeSelf());
+    harness.click("Game_Poker/Popup/MessageBox/Panel/Buttons/Ok");
+    advance(0.5);
+    EXPECT_TRUE(log.contains(Log::Level::Info, "loading scene Home"));
 }
 
 TEST_F(PokerTableTest, TheControlsFollowWhatThePlayerHasToCall) {
@@ -159,27 +199,59 @@ TEST_F(PokerTableTest, TheControlsFollowWhatThePlayerHasToCall) {
     EXPECT_FALSE(shown(controls().panelAllIn));
 }
 
-TEST_F(PokerTableTest, APreActionIsDroppedWhenTheBetItWasSetAgainstChanges) {
+TEST_F(PokerTableTest, APreActionStandsThroughTheBetsBeforeThePlayersTurn) {
     ASSERT_TRUE(advanceUntil([&] { return game().isPlaying && human().isInHand(); }, 5));
     Toggle& callAny = *controls().toggleCallAny;
-    std::int64_t reach = game().GetLogic()->chipBetReach;
-    controls().OnTableBet(reach, true);
+    controls().OnTableBet(true);
     callAny.setIsOn(true);
-    controls().OnTableBet(reach, true);
-    EXPECT_TRUE(callAny.isOn());
-    controls().OnTableBet(reach + 500, true);
-    EXPECT_FALSE(callAny.isOn()) << "a raise since it was set drops it";
+    controls().OnTableBet(true);
+    EXPECT_TRUE(callAny.isOn()) << "Call Any calls whatever is bet";
+    controls().OnTableBet(false);
+    EXPECT_FALSE(callAny.isOn()) << "out of the hand, nothing is left to do";
 
-    // Set and still valid when the turn comes: it acts for the player.
+    // Set when the turn comes: it acts for the player.
     callAny.setIsOn(true);
     controls().toggleCheckFold->setIsOn(true);
     EXPECT_FALSE(callAny.isOn()) << "one pre-action at a time";
+    controls().OnTableBet(true);
     ASSERT_TRUE(advanceUntil([&] { return log.contains(Log::Level::Info, "Poker: PLAYER "); }, 30));
     EXPECT_TRUE(log.contains(Log::Level::Info, "Poker: PLAYER CHECK") ||
                 log.contains(Log::Level::Info, "Poker: PLAYER FOLD"));
 }
 
-TEST_F(PokerTableTest, TheRaiseSliderCoversEveryCoinFromTheCallToAllIn) {
+TEST_F(PokerTableTest, APreActionActsOnlyInTheTurnItCameFor) {
+    ASSERT_TRUE(advanceUntil([&] { return humansTurn(); }, 30));
+    const std::int64_t toCall = human().getMinBet();
+    controls().toggleCallAny->setIsOn(true);
+    // The turn comes with Call Any set: it waits a moment before calling.
+    controls().OnTurn(toCall, &human());
+    // Meanwhile the turn ends and the next one comes (the player's own tap closed the
+    // round): the waiting call is not for this turn.
+    controls().OnEndTurn();
+    controls().OnTurn(toCall, &human());
+    log.clear();
+    advance(1);
+    EXPECT_FALSE(log.contains(Log::Level::Info, "Poker: PLAYER ")) << "nobody tapped";
+    EXPECT_TRUE(humansTurn());
+}
+
+TEST_F(PokerTableTest, TheRaiseButtonPressedAtOnceRaisesByABigBlindAndSaysTo) {
+    ASSERT_TRUE(advanceUntil([&] { return humansTurn(); }, 30));
+    const std::int64_t toCall = human().getMinBet();
+    const std::int64_t bigBlind = game().GetLogic()->maxStake;
+    auto* dialog = GameManager::Instance()->OnShowDialog<PokerRaise>(PokerControler::kRaiseDialog,
+                                                                     Ref<PokerPlayer>(&human()));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->money, toCall + bigBlind);
+    const std::int64_t raisedTo = human().getChipBetInRound() + toCall + bigBlind;
+    EXPECT_EQ(dialog->txtRaise->text(), "Raise to " + GameUtils::FormatMoneyDot(raisedTo, "."));
+    log.clear();
+    dialog->OnClickRaise();
+    EXPECT_TRUE(
+        log.contains(Log::Level::Info, "Poker: PLAYER RAISE " + std::to_string(toCall + bigBlind)));
+}
+
+TEST_F(PokerTableTest, TheRaiseSliderCoversEveryCoinFromTheSmallestRaiseToAllIn) {
     ASSERT_TRUE(advanceUntil([&] { return human().getId() != -1; }, 1));
     // A stack a float cannot hold exactly.
     constexpr std::int64_t kHuge = 1'000'000'000'000'007;
@@ -187,14 +259,15 @@ TEST_F(PokerTableTest, TheRaiseSliderCoversEveryCoinFromTheCallToAllIn) {
     auto* dialog = GameManager::Instance()->OnShowDialog<PokerRaise>(PokerControler::kRaiseDialog,
                                                                      Ref<PokerPlayer>(&human()));
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->amountAt(0), human().getMinBet());
+    EXPECT_EQ(dialog->amountAt(0), human().getMinBet() + game().GetLogic()->maxStake);
     EXPECT_EQ(dialog->amountAt(1), human().getChip());
     dialog->OnAllIn();
     EXPECT_EQ(dialog->money, human().getChip());
     EXPECT_EQ(dialog->txtMoney->text(), GameUtils::FormatMoneyDot(human().getChip(), "."));
     dialog->OnPot();
     std::int64_t call = human().getMinBet();
-    EXPECT_EQ(dialog->money, call + game().potWithBets() + call);
+    // Never below the smallest raise.
+    EXPECT_EQ(dialog->money, std::max(call + game().potWithBets() + call, dialog->amountAt(0)));
 }
 
 TEST_F(PokerTableTest, TheBoardShowsEachCardOnceAndThePotOnlyChanges) {

@@ -24,8 +24,6 @@ bool onStakeTable(std::int64_t smallBlind) {
 TEST(TournamentConfigs, ThePackagedListIsWorthEnteringEverywhere) {
     const auto list = TournamentConfigs::parse(packagedList());
     ASSERT_GE(list.size(), 5u);
-    bool blindOnTable = false;
-    bool blindOffTable = false;
     for (const TournamentConfig& config : list) {
         SCOPED_TRACE(config.cityName);
         EXPECT_FALSE(config.cityName.empty());
@@ -35,11 +33,8 @@ TEST(TournamentConfigs, ThePackagedListIsWorthEnteringEverywhere) {
         EXPECT_GE(config.rewards.size(), 3u);
         EXPECT_GT(config.rewards[0], 2 * config.ticket);
         EXPECT_TRUE(std::is_sorted(config.rewards.rbegin(), config.rewards.rend()));
-        blindOnTable = blindOnTable || onStakeTable(config.minBet);
-        blindOffTable = blindOffTable || !onStakeTable(config.minBet);
+        EXPECT_TRUE(onStakeTable(config.minBet)) << config.minBet;
     }
-    EXPECT_TRUE(blindOnTable);
-    EXPECT_TRUE(blindOffTable);
     EXPECT_LE(list.front().ticket, 10000);
     EXPECT_GE(list.back().ticket, 1000000);
 }
@@ -56,6 +51,7 @@ TEST(TournamentConfigs, ARecordThatCannotBePlayedSaysWhichAndWhy) {
              Case{"rewards", nlohmann::json::array({100, 50}), "fewer than three rewards"},
              Case{"players", 1, "out of range"},
              Case{"stackStart", 0, "out of range"},
+             Case{"minBet", 300, "tournament 1: minBet 300 is not one of the stakes"},
          }) {
         nlohmann::json record = good;
         record[c.field] = c.value;

@@ -149,6 +149,35 @@ TEST(TournamentRanks, ChipsFirstThenTheLaterOutThenChipsAtTheLastHandStart) {
     EXPECT_FALSE(roster.eliminate(99, 10));
 }
 
+TEST(TournamentRanks, OutTogetherWithEqualChipsTheHandDecidesAndEqualsShareTheLowerPlace) {
+    struct Case {
+        const char* what;
+        int playerStrength;  // the player, id 1, joined first
+        int botStrength;     // id 2
+        int playerRank;
+        int botRank;
+    };
+    const Case cases[] = {
+        {"the bot's hand was stronger", 0, 1, 2, 1},
+        {"the player's hand was stronger", 1, 0, 1, 2},
+        {"equal hands share the lower place", 0, 0, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // 3 still has chips; 4 went out a hand earlier.
+        TournamentRoster roster = rosterWith({500, 500, 800, 100});
+        roster.beginHandEnd();
+        roster.eliminate(4, 100);
+        roster.beginHandEnd();
+        roster.eliminate(1, 500, c.playerStrength);
+        roster.eliminate(2, 500, c.botStrength);
+        EXPECT_EQ(roster.GetWinRank(3), 0);
+        EXPECT_EQ(roster.GetWinRank(1), c.playerRank);
+        EXPECT_EQ(roster.GetWinRank(2), c.botRank);
+        EXPECT_EQ(roster.GetWinRank(4), 3);
+    }
+}
+
 TEST(TournamentRanks, TheTableVerdictRanksEveryoneOutInOneHandAndNamesTheLastSeated) {
     Random random(3);
     PokerTable table(random, 10000);
@@ -173,6 +202,44 @@ TEST(TournamentRanks, TheTableVerdictRanksEveryoneOutInOneHandAndNamesTheLastSea
     EXPECT_EQ(verdict.out[1].rank, 8);
     EXPECT_EQ(verdict.winnerId, 1);
     EXPECT_TRUE(verdict.unknown.empty());
+}
+
+TEST(TournamentRanks, TheVerdictRanksPlayersOutWithEqualChipsByTheirCards) {
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        Random random(seed);
+        PokerTable table(random, 10000);
+        TournamentTable tournament(configFor(5), table);
+        tournament.open();
+        for (int id = 1; id <= 5; ++id)
+            tournament.roster().add({id, nameOf(id), 1, 10000});
+        for (int id = 1; id <= 3; ++id)
+            table.joinPlayer(id, nameOf(id), 10000, id - 1, id == 1);
+        ASSERT_TRUE(table.startHand(false));
+        for (int id : {1, 2}) {
+            table.getPlayerByID(id)->chipBeforeMatch = 10000;
+            table.getPlayerByID(id)->chip = 0;
+        }
+        tournament.roster().beginHandEnd();
+        const TournamentTable::Verdict verdict = tournament.OnCheckPlayerCanPlayIngame();
+        ASSERT_EQ(verdict.out.size(), 2u);
+        const int rankOfPlayer = verdict.out[0].id == 1 ? verdict.out[0].rank : verdict.out[1].rank;
+        const int rankOfBot = verdict.out[0].id == 2 ? verdict.out[0].rank : verdict.out[1].rank;
+        switch (table.compareHands(1, 2)) {
+            case PokerCardSuit::PokerSuitCompareType::WIN:
+                EXPECT_EQ(rankOfPlayer, 3);
+                EXPECT_EQ(rankOfBot, 4);
+                break;
+            case PokerCardSuit::PokerSuitCompareType::LOSS:
+                EXPECT_EQ(rankOfPlayer, 4);
+                EXPECT_EQ(rankOfBot, 3);
+                break;
+            case PokerCardSuit::PokerSuitCompareType::DRAW:
+                EXPECT_EQ(rankOfPlayer, 4);
+                EXPECT_EQ(rankOfBot, 4);
+                break;
+        }
+    }
 }
 
 TEST(TournamentOtherMatches, MoveChipsBetweenPlayersElsewhereAndKnockOutAtZero) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,9 +19,11 @@
 #include "platform/ui/BuiltinComponents.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "poker/rules/PokerTable.h"
 #include "shell/frame/BaseScene.h"
 #include "shell/frame/FrameComponents.h"
 #include "shell/frame/GameManager.h"
+#include "shell/frame/GameUtils.h"
 #include "shell/lobby/BuyinDialog.h"
 #include "shell/startup/StartupComponents.h"
 #include "support/SceneHarness.h"
@@ -71,7 +75,7 @@ TEST_F(BuyinDialogTest, StartsAtTheLastFractionOrHalfTheBalance) {
     struct Case {
         std::int64_t balance;
         float rate;
-        float money;
+        std::int64_t money;
         const char* text;
     };
     const Case cases[] = {
@@ -88,7 +92,7 @@ TEST_F(BuyinDialogTest, StartsAtTheLastFractionOrHalfTheBalance) {
         SCOPED_TRACE(c.balance);
         SCOPED_TRACE(c.rate);
         BuyinDialog& dialog = open(c.balance, c.rate);
-        EXPECT_FLOAT_EQ(dialog.money, c.money);
+        EXPECT_EQ(dialog.money, c.money);
         EXPECT_FLOAT_EQ(dialog.slider->value(), c.money);
         EXPECT_FLOAT_EQ(dialog.slider->minValue(), 100);
         EXPECT_FLOAT_EQ(dialog.slider->maxValue(), static_cast<float>(c.balance));
@@ -115,7 +119,7 @@ TEST_F(BuyinDialogTest, AChosenAmountIsRememberedAsAFraction) {
 TEST_F(BuyinDialogTest, ChangesBeforeTheFirstFillAreIgnored) {
     BuyinDialog dialog;
     dialog.OnChangeBuyin(700);
-    EXPECT_FLOAT_EQ(dialog.money, 0);
+    EXPECT_EQ(dialog.money, 0);
     EXPECT_FLOAT_EQ(record().UserStatistics.BuyInRate, 0);
 }
 
@@ -130,6 +134,35 @@ TEST_F(BuyinDialogTest, PlayHandsTheAmountOnAndOpensThePokerTable) {
     big.ClickPlayGame();
     EXPECT_LE(JoinGameHelper::Instance()->moneyJoin, 33554435);
     EXPECT_GT(JoinGameHelper::Instance()->moneyJoin, 33554400);
+}
+
+TEST_F(BuyinDialogTest, AWalletAtTheCoinLimitOffersASeatsMostAndSitsWithIt) {
+    constexpr std::int64_t kMaxCoins = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMost = PokerTable::kMaxSeatChips;
+    struct Case {
+        std::int64_t balance;
+        float rate;
+        std::int64_t money;
+    };
+    const Case cases[] = {
+        {kMaxCoins, 1.0f, kMost},
+        {kMaxCoins, 0, kMost},
+        {kMost, 1.0f, kMost},
+        {std::int64_t{1} << 40, 0, std::int64_t{1} << 39},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.balance);
+        BuyinDialog& dialog = open(c.balance, c.rate);
+        EXPECT_EQ(dialog.money, c.money);
+        EXPECT_EQ(dialog.txtMax->text(), GameUtils::FormatMoney(std::min(c.balance, kMost)));
+        EXPECT_EQ(shown(dialog), GameUtils::FormatMoneyDot(c.money, "."));
+        dialog.slider->setValue(dialog.slider->maxValue());
+        EXPECT_EQ(dialog.money, std::min(c.balance, kMost));
+        dialog.ClickPlayGame();
+        EXPECT_EQ(JoinGameHelper::Instance()->moneyJoin, std::min(c.balance, kMost));
+        dialog.OnCloseDialog();
+        step(15);
+    }
 }
 
 }  // namespace
