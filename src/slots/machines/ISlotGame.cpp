@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "economy/MissionManager.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -11,24 +10,13 @@
 #include "platform/services/Random.h"
 #include "platform/ui/Button.h"
 #include "shell/frame/GameManager.h"
-#include "shell/frame/GameUtils.h"
-#include "shell/frame/SoundManager.h"
 #include "slots/machines/SlotConfigLoader.h"
-#include "slots/machines/SlotText.h"
-#include "table/SceneContanst.h"
-
-namespace {
-void reportMission(int id, int amount) {
-    if (MissionManager* missions = MissionManager::Instance())
-        missions->OnMission(id, amount);
-}
-}  // namespace
 
 ISlotGame::ISlotGame()
     : jackpotPool_(jackpot),
       reelSet(reels),
       lineBoard(lineWins, payLines),
-      stakeControls({txtLine, txtBet, txtTotalBet}, lineBoard),
+      stakeControls({txtLine, txtBet, txtTotalBet}, lineBoard, *this),
       winShow(PATH_CONFIGS, reelSet, lineBoard),
       autoPlay(toggleAuto) {
     session_.emplace(SlotRule(), SlotStake(), wallet_, &jackpotPool_);
@@ -96,35 +84,30 @@ void ISlotGame::OnDoneLoadConfig() {
     reelSet.ShowResting(session_->Rule().reels());
 }
 
-void ISlotGame::PlaySound(const char* cue) {
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->OnPlaySound(cue);
-}
-
 void ISlotGame::OnClickAddBet() {
     stakeControls.StepBet(session_->Stake(), 1);
-    PlaySound("BT");
+    host().playSound("BT");
 }
 
 void ISlotGame::OnClickSubBet() {
     stakeControls.StepBet(session_->Stake(), -1);
-    PlaySound("BT");
+    host().playSound("BT");
 }
 
 void ISlotGame::OnClickMaxBet() {
     stakeControls.SelectMaxBet(session_->Stake());
     OnClickSpin();
-    PlaySound("BT");
+    host().playSound("BT");
 }
 
 void ISlotGame::OnClickAddLine() {
     stakeControls.StepLines(session_->Stake(), 1);
-    PlaySound("BT");
+    host().playSound("BT");
 }
 
 void ISlotGame::OnClickSubLine() {
     stakeControls.StepLines(session_->Stake(), -1);
-    PlaySound("BT");
+    host().playSound("BT");
 }
 
 void ISlotGame::OnInteractiveButton(bool interactive) {
@@ -172,13 +155,12 @@ void ISlotGame::OnClickSpin() {
 }
 
 void ISlotGame::ShowNoMoney() {
-    GameManager::Instance()->ShowMessageBox(SlotText::Get(kNoMoneyTitle),
-                                            SlotText::Get(kNoMoneyText), MESSAGETYPE::OK);
+    host().tell(texts().get(kNoMoneyTitle), texts().get(kNoMoneyText));
     Log::debug("BAN KHONG DU TIEN DE THUC HIEN LUOT QUAY");
 }
 
 void ISlotGame::OnSpin(const SlotGrid& datas) {
-    PlaySound("REEL_SPIN");
+    host().playSound("REEL_SPIN");
     Ref<ISlotGame> self(this);
     reelSet.Spin(datas, travel_, [self] {
         if (self)
@@ -197,27 +179,27 @@ void ISlotGame::OnFinishSpin() {
     Log::debug("SPIN {} WIN {}", spinsPlayed, result ? result->moneyWin : 0);
     if (!autoPlay.IsOn())
         OnInteractiveButton(true);
-    PlaySound("REEL_STOP");
+    host().playSound("REEL_STOP");
     if (result)
         OnWin();
-    reportMission(kMissionSpin, 1);
+    host().report(GameEvent::SlotSpin);
 }
 
 void ISlotGame::OnWin() {
     const std::int64_t win = session_->FinishSpin();
     if (txtMoneyWin)
-        txtMoneyWin->setText(GameUtils::FormatMoneyDot(win, "."));
+        txtMoneyWin->setText(host().money(win));
     startSequence(OnWaitingOnWin());
 }
 
 void ISlotGame::ApplyWinEffects() {
     const SlotSession::WinEffects applied = session_->ApplyWinEffects();
     if (applied.jackpotReset) {
-        reportMission(kMissionJackpot, 1);
+        host().report(GameEvent::SlotJackpot);
     } else if (applied.freeSpinsWon > 0) {
         if (slotFreeSpin)
             slotFreeSpin->OnFreeSpin(session_->FreeSpins().Remaining());
-        reportMission(kMissionFreeSpin, applied.freeSpinsWon);
+        host().report(GameEvent::SlotFreeSpinsWon, applied.freeSpinsWon);
     }
 }
 
@@ -236,26 +218,25 @@ void ISlotGame::OnClickAuto(bool isOn) {
         else
             OnInteractiveButton(true);
     }
-    PlaySound("BT");
+    host().playSound("BT");
 }
 
 void ISlotGame::OnClickPayTable() {
     GameManager::Instance()->OnShowDialog<BaseDialog>(PATH_CONFIGS + "PayTable");
-    PlaySound("BT");
+    host().playSound("BT");
 }
 
 void ISlotGame::OnClickBackHome() {
     Ref<ISlotGame> self(this);
-    GameManager::Instance()->ShowMessageBox(SlotText::Get(kLeaveTitle), SlotText::Get(kLeaveText),
-                                            MESSAGETYPE::YES_NO, [self] {
-                                                if (self)
-                                                    self->OnLeaveTable();
-                                            });
-    PlaySound("BT");
+    host().askToLeave([self] {
+        if (self)
+            self->OnLeaveTable();
+    });
+    host().playSound("BT");
 }
 
 void ISlotGame::OnLeaveTable() {
-    GameManager::Instance()->OnLoadScene(SceneContanst::HOME);
+    host().loadLobby();
 }
 
 void ISlotGame::update(float) {

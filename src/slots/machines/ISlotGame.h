@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/GameHostClient.h"
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
 #include "platform/ui/Text.h"
@@ -38,15 +39,10 @@
 // Handlers offered: "OnClickAddBet", "OnClickSubBet", "OnClickAddLine",
 // "OnClickSubLine", "OnClickMaxBet", "OnClickAuto", "OnClickPayTable",
 // "OnClickBackHome", "OnClickSpin".
-class ISlotGame : public IGame {
+class ISlotGame : public IGame, public GameHostClient {
   public:
     static constexpr int kNoMoneyTitle = 1022;
     static constexpr int kNoMoneyText = 2010;
-    static constexpr int kLeaveTitle = 1021;
-    static constexpr int kLeaveText = 2008;
-    static constexpr int kMissionSpin = 201001;
-    static constexpr int kMissionFreeSpin = 201003;
-    static constexpr int kMissionJackpot = 201004;
 
     ISlotGame();
 
@@ -109,7 +105,6 @@ class ISlotGame : public IGame {
     // The free spins won, or the jackpot started again, of the last spin, once.
     void ApplyWinEffects();
     void ShowNoMoney();
-    static void PlaySound(const char* cue);
 
     SlotMachineInfo machine_;
     SlotReelSet::Travel travel_;

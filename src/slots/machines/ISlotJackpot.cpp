@@ -7,7 +7,6 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
-#include "shell/frame/GameUtils.h"
 
 void ISlotJackpot::bind(Binder& binder) {
     binder.value("Game", Game);

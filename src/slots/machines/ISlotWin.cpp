@@ -1,13 +1,10 @@
 #include "slots/machines/ISlotWin.h"
 
 #include "backend/AdsManager.h"
-#include "economy/MissionManager.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Tweens.h"
 #include "platform/services/Random.h"
-#include "shell/frame/GameUtils.h"
-#include "shell/frame/SoundManager.h"
 
 void ISlotWin::bind(Binder& binder) {
     BaseDialog::bind(binder);

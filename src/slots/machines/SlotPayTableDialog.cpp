@@ -13,9 +13,7 @@
 #include "platform/core/Resources.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Image.h"
-#include "shell/frame/GameUtils.h"
 #include "slots/machines/ISlotGame.h"
-#include "slots/machines/SlotText.h"
 #include "slots/rules/SlotParSheet.h"
 
 namespace {

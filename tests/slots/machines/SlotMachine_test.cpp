@@ -10,11 +10,11 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "shell/startup/LanguageManager.h"
 #include "slots/machines/ISlotFreeSpin.h"
 #include "slots/machines/ISlotGame.h"
 #include "slots/machines/ISlotJackpot.h"
 #include "slots/machines/SlotSceneFixture.h"
-#include "slots/machines/SlotText.h"
 #include "slots/machines/SlotWinShow.h"
 
 namespace {
@@ -149,7 +149,8 @@ TEST_F(SlotMachineTest, AutoPlayStopsWithTheMessageWhenCoinsRunOutAndKeepsTheTog
     EXPECT_EQ(coins(), 0);
     EXPECT_FALSE(game.isSpin);
     EXPECT_TRUE(shown("Game_Slot_Fruit/Popup/MessageBox"));
-    EXPECT_EQ(label("Popup/MessageBox/Panel/Content"), SlotText::Get(ISlotGame::kNoMoneyText));
+    EXPECT_EQ(label("Popup/MessageBox/Panel/Content"),
+              LanguageManager::Text(ISlotGame::kNoMoneyText));
     EXPECT_TRUE(log.contains(Log::Level::Debug, "BAN KHONG DU TIEN DE THUC HIEN LUOT QUAY"));
     EXPECT_TRUE(game.toggleAuto->isOn());
     EXPECT_FALSE(controlsUnlocked(game));
@@ -273,7 +274,8 @@ TEST_F(SlotMachineTest, TheBackKeyAsksWhetherToLeave) {
     step(2);
     advance(0.4);
     EXPECT_TRUE(shown("Game_Slot_Fruit/Popup/MessageBox"));
-    EXPECT_EQ(label("Popup/MessageBox/Panel/Title"), SlotText::Get(ISlotGame::kLeaveTitle));
+    EXPECT_EQ(label("Popup/MessageBox/Panel/Title"),
+              LanguageManager::Text(GameHost::kLeaveTitleId));
 }
 
 }  // namespace
