@@ -121,6 +121,7 @@ nlohmann::ordered_json UserData::toJson() const {
     json["FreeReward"] = FreeReward.toJson();
     json["UnpaidSpinWin"] = UnpaidSpinWin;
     json["GrantedPurchases"] = GrantedPurchases;
+    json["SlotFreeSpins"] = SlotFreeSpins.toJson();
     return json;
 }
 
@@ -136,6 +137,8 @@ bool UserData::mendValues() {
         NickName = std::string(Utf8::prefix(NickName, UserConfigs::NICKNAME_MAX_LENGTH));
         changed = true;
     }
+    if (SlotFreeSpins.mendValues())
+        changed = true;
     return changed;
 }
 
@@ -158,4 +161,5 @@ void UserData::readJson(const JsonFields& fields) {
     fields.readObject("DailyReward", DailyReward);
     fields.readObject("UserStatistics", UserStatistics);
     fields.readObject("FreeReward", FreeReward);
+    fields.readObject("SlotFreeSpins", SlotFreeSpins);
 }

@@ -8,6 +8,7 @@
 
 #include "account/FreeReward.h"
 #include "account/UserDailyRewardData.h"
+#include "account/UserSlotFreeSpins.h"
 #include "account/UserStatisticsData.h"
 
 class JsonFields;
@@ -82,4 +83,7 @@ class UserData {
     // The store transactions whose coins this record holds, oldest first: saved in the
     // same write as the coins, so a purchase the store delivers again is not paid twice.
     std::vector<std::string> GrantedPurchases;
+    // The free spins each slot machine still owes; written only through
+    // UserProfile::chargeSpin, in the save of the spin that won or played them.
+    UserSlotMachinesData SlotFreeSpins;
 };

@@ -1,5 +1,6 @@
 #include "slots/machines/ISlotGame.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -32,6 +33,8 @@ void ISlotGame::bind(Binder& binder) {
     binder.component("txtTotalBet", txtTotalBet);
     binder.component("txtMoneyWin", txtMoneyWin);
     binder.views("buttons", buttons);
+    binder.views("stakeButtons", stakeButtons);
+    binder.view("stakeLocked", stakeLocked);
     binder.component("toggleAuto", toggleAuto);
     binder.component("jackpot", jackpot);
     binder.handler("OnClickAddBet", [this](const std::string&) { OnClickAddBet(); });
@@ -48,6 +51,7 @@ void ISlotGame::bind(Binder& binder) {
 void ISlotGame::SetMachine(const SlotMachineInfo& machine, float position, float timeSpin) {
     machine_ = machine;
     PATH_CONFIGS = machine.PATH_CONFIGS;
+    wallet_.SetMachine(machine.name);
     travel_ = {machine.MAX_REEL, position, timeSpin};
 }
 
@@ -65,10 +69,34 @@ void ISlotGame::OnInit() {
     startSequence(SlotConfigLoader::Load(PATH_CONFIGS, session_->Rule(), machine_.MAX_REEL,
                                          machine_.MAX_LINE,
                                          [this](bool loaded) { OnConfigLoaded(loaded); }));
+    OfferKeptFreeSpins();
     stakeControls.Show(session_->Stake());
     if (txtMoneyWin)
         txtMoneyWin->setText("0");
     OnInteractiveButton(true);
+}
+
+void ISlotGame::OfferKeptFreeSpins() {
+    const SlotProfileWallet::Kept kept = wallet_.KeptFreeSpins();
+    const std::optional<SlotBet> bet = session_->Stake().Offered(kept.betInLine, kept.lines);
+    if (kept.count <= 0 || !bet)
+        return;
+    session_->FreeSpins().Restore({kept.count, *bet});
+    // The controls show the stake the free spins are played at.
+    SlotStake& stake = session_->Stake();
+    const auto& table = machine_.BET_LIST;
+    stake.SelectBet(
+        static_cast<int>(std::find(table.begin(), table.end(), bet->betInLine) - table.begin()));
+    stake.SelectLines(kept.lines);
+    if (slotFreeSpin)
+        slotFreeSpin->OnFreeSpin(kept.count);
+    host().tell(texts().get(kFreeSpinsKeptTitle),
+                texts().fill(kFreeSpinsKeptText, std::to_string(kept.count)));
+}
+
+void ISlotGame::ShowStakeLock() {
+    if (stakeLocked)
+        stakeLocked->setActive(stakeIsLocked());
 }
 
 void ISlotGame::OnConfigLoaded(bool loaded) {
@@ -85,27 +113,37 @@ void ISlotGame::OnDoneLoadConfig() {
 }
 
 void ISlotGame::OnClickAddBet() {
+    if (stakeIsLocked())
+        return;
     stakeControls.StepBet(session_->Stake(), 1);
     host().playSound("BT");
 }
 
 void ISlotGame::OnClickSubBet() {
+    if (stakeIsLocked())
+        return;
     stakeControls.StepBet(session_->Stake(), -1);
     host().playSound("BT");
 }
 
 void ISlotGame::OnClickMaxBet() {
+    if (stakeIsLocked())
+        return;
     stakeControls.SelectMaxBet(session_->Stake());
     OnClickSpin();
     host().playSound("BT");
 }
 
 void ISlotGame::OnClickAddLine() {
+    if (stakeIsLocked())
+        return;
     stakeControls.StepLines(session_->Stake(), 1);
     host().playSound("BT");
 }
 
 void ISlotGame::OnClickSubLine() {
+    if (stakeIsLocked())
+        return;
     stakeControls.StepLines(session_->Stake(), -1);
     host().playSound("BT");
 }
@@ -114,11 +152,15 @@ void ISlotGame::OnInteractiveButton(bool interactive) {
     for (const auto& control : buttons) {
         if (!control)
             continue;
+        const bool isStake =
+            std::find(stakeButtons.begin(), stakeButtons.end(), control) != stakeButtons.end();
+        const bool enabled = interactive && !(isStake && stakeIsLocked());
         if (auto* button = control->getComponent<Button>())
-            button->setInteractable(interactive);
+            button->setInteractable(enabled);
         if (auto* toggle = control->getComponent<Toggle>())
-            toggle->setInteractable(interactive);
+            toggle->setInteractable(enabled);
     }
+    ShowStakeLock();
 }
 
 bool ISlotGame::OnCheckMoneyToStart() {
@@ -151,6 +193,7 @@ void ISlotGame::OnClickSpin() {
     }
     if (session_->SpinWasFree() && slotFreeSpin)
         slotFreeSpin->OnSpin(session_->FreeSpins().Remaining());
+    ShowStakeLock();
     OnSpin(session_->Result()->symbols);
 }
 
@@ -199,6 +242,7 @@ void ISlotGame::ApplyWinEffects() {
     } else if (applied.freeSpinsWon > 0) {
         if (slotFreeSpin)
             slotFreeSpin->OnFreeSpin(session_->FreeSpins().Remaining());
+        OnInteractiveButton(!isSpin && !autoPlay.IsOn());
         host().report(GameEvent::SlotFreeSpinsWon, applied.freeSpinsWon);
     }
 }
@@ -246,7 +290,7 @@ void ISlotGame::update(float) {
 
 void ISlotGame::OnClear() {
     // What a spin left unfinished decided is paid now, and a jackpot it won starts again;
-    // free spins are not kept.
+    // the free spins left stay in the record for the next visit.
     session_->Leave();
     isSpin = false;
     IGame::OnClear();

@@ -17,7 +17,8 @@ inline bool SlotSession::Charge(bool free, const SlotBet& bet) {
     if (free) {
         freeSpins_.TakeFreeSpin();
     }
-    if (wallet_.ChargeSpin(free ? 0 : bet.Total(), result_.moneyWin)) [[likely]] {
+    if (wallet_.ChargeSpin(free ? 0 : bet.Total(), result_.moneyWin,
+                           freeSpins_.LeftAfter(result_, bet))) [[likely]] {
         return true;
     }
     if (free) {

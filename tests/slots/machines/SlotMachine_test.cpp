@@ -139,6 +139,65 @@ TEST_F(SlotMachineTest, ScattersAddTheirFreeSpinsEvenWhenTheNextSpinComesBeforeT
     EXPECT_EQ(coins(), 1000 - 20);
 }
 
+// Free spins won are the player's: leaving, or a kill while the reels turn, keeps them
+// (with their stake) for the next opening, which offers them and plays them at that stake.
+TEST_F(SlotMachineTest, FreeSpinsLeftAreOfferedAtTheNextOpeningAndPlayedAtTheirStake) {
+    Grid scatters = {{{2, 5, 6}, {2, 8, 9}, {2, 11, 12}, {4, 5, 6}, {7, 8, 9}}};
+    keepsRecord = true;
+    for (const bool killedWhileTurning : {false, true}) {
+        ISlotGame& won = openFruit(scatters, 1000);
+        won.OnClickAddBet();
+        won.OnClickSpin();
+        EXPECT_EQ(coins(), 1000 - 100);
+        advance(killedWhileTurning ? 0.5 : 4);
+        // The next run: the reels no longer show scatters.
+        ISlotGame& game = openFruit(kLosingGrid, 1000);
+        EXPECT_EQ(game.freeSpin(), 10) << killedWhileTurning;
+        EXPECT_EQ(label("FreeSpin/Panel/Text"), "FREE SPIN: 10");
+        EXPECT_TRUE(shown("Game_Slot_Fruit/Popup/MessageBox"));
+        EXPECT_EQ(label("Popup/MessageBox/Panel/Title"),
+                  LanguageManager::Text(ISlotGame::kFreeSpinsKeptTitle));
+        EXPECT_EQ(label("BottomBar/Bet/Value/Text"), "5");
+        EXPECT_TRUE(shown("Game_Slot_Fruit/BottomBar/StakeLocked"));
+        game.OnClickSpin();
+        EXPECT_EQ(coins(), 1000);
+        EXPECT_EQ(game.session().SpinTotalStake(), 100);
+        letReelsStop();
+        // Leaving with nine left keeps nine.
+        ISlotGame& again = openFruit(kLosingGrid, 1000);
+        EXPECT_EQ(again.freeSpin(), 9);
+        while (again.freeSpin() > 0) {
+            again.OnClickSpin();
+            letReelsStop();
+        }
+        EXPECT_FALSE(shown("Game_Slot_Fruit/BottomBar/StakeLocked"));
+        EXPECT_EQ(openFruit(kLosingGrid, 1000).freeSpin(), 0);
+    }
+}
+
+// Free spins are played at the stake that won them, so the stake cannot change meanwhile.
+TEST_F(SlotMachineTest, BetLinesAndMaxBetAreLockedWhileFreeSpinsRemain) {
+    ISlotGame& game = openFruit(kLosingGrid, 1000);
+    game.session().FreeSpins().Award(freeSpinsWon(2), game.session().Stake().Bet());
+    game.OnInteractiveButton(true);
+    EXPECT_TRUE(shown("Game_Slot_Fruit/BottomBar/StakeLocked"));
+    for (const auto& control : game.stakeButtons)
+        EXPECT_FALSE(control->getComponent<Button>()->interactable()) << control->name();
+    game.OnClickAddBet();
+    game.OnClickSubLine();
+    game.OnClickMaxBet();
+    EXPECT_EQ(game.session().Stake().Total(), 20);
+    EXPECT_FALSE(game.isSpin);
+    for (int spin = 0; spin < 2; ++spin) {
+        game.OnClickSpin();
+        letReelsStop();
+    }
+    EXPECT_TRUE(controlsUnlocked(game));
+    EXPECT_FALSE(shown("Game_Slot_Fruit/BottomBar/StakeLocked"));
+    game.OnClickAddBet();
+    EXPECT_EQ(game.session().Stake().BetInLine(), 5);
+}
+
 TEST_F(SlotMachineTest, AutoPlayStopsWithTheMessageWhenCoinsRunOutAndKeepsTheToggleOn) {
     ISlotGame& game = openFruit(kLosingGrid, 40);
     ASSERT_TRUE(game.toggleAuto);

@@ -82,9 +82,10 @@ class RecordingWallet : public SlotMemoryWallet {
   public:
     RecordingWallet(std::int64_t balance, Events& events)
         : SlotMemoryWallet(balance), events_(events) {}
-    bool ChargeSpin(std::int64_t stake, std::int64_t owedWin) override {
+    bool ChargeSpin(std::int64_t stake, std::int64_t owedWin,
+                    const SlotFreeSpinAccount::Left& freeSpinsLeft) override {
         events_.push_back("charge " + std::to_string(stake) + " owe " + std::to_string(owedWin));
-        return !refuses && SlotMemoryWallet::ChargeSpin(stake, owedWin);
+        return !refuses && SlotMemoryWallet::ChargeSpin(stake, owedWin, freeSpinsLeft);
     }
     void PayOwedWin(std::int64_t win) override {
         events_.push_back("pay " + std::to_string(win));
