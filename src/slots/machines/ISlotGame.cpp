@@ -61,7 +61,11 @@ void ISlotGame::OnInit() {
     if (slotFreeSpin)
         slotFreeSpin->OnClear();
     configLoaded = false;
-    jackpotPool_.Display();
+    if (ISlotJackpot* display = jackpotPool_.Display())
+        display->SetStakeShare([this](std::int64_t pool) {
+            return SlotRule::JackpotShare(pool, session_->Stake().Total(),
+                                          session_->Stake().TopTotal());
+        });
     spinsPlayed = 0;
     isSpin = false;
     autoPlay.Reset();
@@ -70,7 +74,7 @@ void ISlotGame::OnInit() {
                                          machine_.MAX_LINE,
                                          [this](bool loaded) { OnConfigLoaded(loaded); }));
     OfferKeptFreeSpins();
-    stakeControls.Show(session_->Stake());
+    ShowStake();
     if (txtMoneyWin)
         txtMoneyWin->setText("0");
     OnInteractiveButton(true);
@@ -92,6 +96,12 @@ void ISlotGame::OfferKeptFreeSpins() {
         slotFreeSpin->OnFreeSpin(kept.count);
     host().tell(texts().get(kFreeSpinsKeptTitle),
                 texts().fill(kFreeSpinsKeptText, std::to_string(kept.count)));
+}
+
+void ISlotGame::ShowStake() {
+    stakeControls.Show(session_->Stake());
+    if (ISlotJackpot* display = jackpotPool_.Display())
+        display->Show();
 }
 
 void ISlotGame::ShowStakeLock() {
@@ -116,6 +126,7 @@ void ISlotGame::OnClickAddBet() {
     if (stakeIsLocked())
         return;
     stakeControls.StepBet(session_->Stake(), 1);
+    ShowStake();
     host().playSound("BT");
 }
 
@@ -123,6 +134,7 @@ void ISlotGame::OnClickSubBet() {
     if (stakeIsLocked())
         return;
     stakeControls.StepBet(session_->Stake(), -1);
+    ShowStake();
     host().playSound("BT");
 }
 
@@ -130,6 +142,7 @@ void ISlotGame::OnClickMaxBet() {
     if (stakeIsLocked())
         return;
     stakeControls.SelectMaxBet(session_->Stake());
+    ShowStake();
     OnClickSpin();
     host().playSound("BT");
 }
@@ -138,6 +151,7 @@ void ISlotGame::OnClickAddLine() {
     if (stakeIsLocked())
         return;
     stakeControls.StepLines(session_->Stake(), 1);
+    ShowStake();
     host().playSound("BT");
 }
 
@@ -145,6 +159,7 @@ void ISlotGame::OnClickSubLine() {
     if (stakeIsLocked())
         return;
     stakeControls.StepLines(session_->Stake(), -1);
+    ShowStake();
     host().playSound("BT");
 }
 

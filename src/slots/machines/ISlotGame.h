@@ -118,6 +118,8 @@ class ISlotGame : public IGame, public GameHostClient {
     void OfferKeptFreeSpins();
     // The stake controls follow the free spins: locked, with the notice, while any remain.
     void ShowStakeLock();
+    // The stake's labels and what its jackpot would win.
+    void ShowStake();
 
     SlotMachineInfo machine_;
     SlotReelSet::Travel travel_;

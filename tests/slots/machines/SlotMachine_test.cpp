@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -303,9 +304,12 @@ TEST_F(SlotMachineTest, AJackpotLeftUnfinishedIsPaidAndTheJackpotStartsAgain) {
     advance(1);
     engine->scenes().loadNow("Elsewhere");
     step();
-    // Every one of the twenty lines is a jackpot line and pays the jackpot shown.
-    EXPECT_EQ(coins(), 1000 - 20 + 20 * amount);
-    EXPECT_EQ(engine->store().getString(key), "100000");
+    // Every one of the twenty lines is a jackpot line; the spin wins the share of the pool
+    // its stake of 20 is of the top stake of 4 000, and the rest of the pool stays.
+    const std::int64_t share = amount * 20 / 4000;
+    EXPECT_EQ(coins(), 1000 - 20 + share);
+    EXPECT_EQ(engine->store().getString(key),
+              std::to_string(std::max(amount - share, ISlotJackpot::DEFAULT_JACKPOT)));
 }
 
 // A game killed while the reels turn pays the spin's win at the next start, so the pool
@@ -319,12 +323,15 @@ TEST_F(SlotMachineTest, AWonJackpotLeavesTheSavesWithTheChargeAndStaysShownUntil
     ASSERT_GT(amount, ISlotJackpot::DEFAULT_JACKPOT);
     ASSERT_EQ(engine->store().getString(jackpot->key()), std::to_string(amount));
     game.OnClickSpin();
+    const std::int64_t share = amount * 20 / 4000;
+    const std::string rest =
+        std::to_string(std::max(amount - share, ISlotJackpot::DEFAULT_JACKPOT));
     advance(1.2);
-    EXPECT_EQ(engine->store().getString(jackpot->key()), "100000");
+    EXPECT_EQ(engine->store().getString(jackpot->key()), rest);
     EXPECT_GT(jackpot->GetJackpot(), amount);
-    EXPECT_EQ(engine->store().getString(jackpot->key()), "100000");
+    EXPECT_EQ(engine->store().getString(jackpot->key()), rest);
     letReelsStop();
-    EXPECT_EQ(coins(), 1000 - 20 + 20 * amount);
+    EXPECT_EQ(coins(), 1000 - 20 + share);
 }
 
 TEST_F(SlotMachineTest, TheBackKeyAsksWhetherToLeave) {

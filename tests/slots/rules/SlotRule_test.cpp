@@ -125,13 +125,13 @@ TEST(SlotRuleTest, EvaluatesTheActivePaylinesOfAGrid) {
          JP,
          -1,
          {{1, {1, 1, 1, 1, 1}, JP}}},
-        {"each jackpot line pays the whole jackpot",
+        {"the jackpot is won once a spin, on its first jackpot line",
          {{{1, 1, 1, 1, 1}}, {{1, 1, 1, 1, 1}}, BOTTOM},
          ALL,
          WinType::JACKPOT,
-         2 * JP,
+         JP,
          -1,
-         {{1, {1, 1, 1, 1, 1}, JP}, {2, {0, 0, 0, 0, 0}, JP}}},
+         {{1, {1, 1, 1, 1, 1}, JP}, {2, {0, 0, 0, 0, 0}, 0}}},
         {"four jackpot symbols pay nothing",
          {TOP, {{1, 1, 1, 1, 9}}, BOTTOM},
          ALL,
@@ -189,7 +189,10 @@ TEST(SlotRuleTest, EvaluatesTheActivePaylinesOfAGrid) {
             EXPECT_EQ(result.lines[i].id, c.lines[i].id) << c.name;
             EXPECT_EQ(result.lines[i].symbols, c.lines[i].rows) << c.name;
             EXPECT_EQ(result.lines[i].moneyWin, c.lines[i].money) << c.name;
-            EXPECT_EQ(result.lines[i].jackpot, c.lines[i].money == JP) << c.name;
+            EXPECT_EQ(result.lines[i].jackpot, c.lines[i].rows.size() == 5 &&
+                                                   c.winType == WinType::JACKPOT &&
+                                                   (c.lines[i].money == JP || i > 0))
+                << c.name;
         }
     }
 }
@@ -199,6 +202,7 @@ TEST(SlotRuleTest, EvaluatesTheActivePaylinesOfAGrid) {
 std::vector<ExpectedLine> plainLineWins(const SlotRule& rule, const Line& lines,
                                         const SlotGrid& grid) {
     std::vector<ExpectedLine> wins;
+    bool jackpotWon = false;
     for (const LineInfo& line : lines.lines) {
         const auto rows = line.rows();
         std::array<int, 5> symbols;
@@ -217,7 +221,8 @@ std::vector<ExpectedLine> plainLineWins(const SlotRule& rule, const Line& lines,
             matched.push_back(rows[reel] - 1);
         }
         const bool jackpot = count == 5 && symbol == SlotRule::SYMBOL_JACKPOT;
-        wins.push_back({line.PayLineType, matched, jackpot ? JP : pay * BET});
+        wins.push_back({line.PayLineType, matched, jackpot ? (jackpotWon ? 0 : JP) : pay * BET});
+        jackpotWon = jackpotWon || jackpot;
     }
     return wins;
 }
