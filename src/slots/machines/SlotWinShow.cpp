@@ -18,9 +18,9 @@ std::string SlotWinShow::WinDialogName(const SlotDataResult& result, std::int64_
         default:
             break;
     }
-    if (totalStake <= 0 || result.moneyWin < totalStake)
+    if (totalStake <= 0 || result.moneyWin < kBigWinTimes * totalStake)
         return "Win";
-    return result.moneyWin / totalStake < 2 ? "BigWin" : "MegaWin";
+    return result.moneyWin < kMegaWinTimes * totalStake ? "BigWin" : "MegaWin";
 }
 
 void SlotWinShow::OpenWinDialog(const std::string& name, std::int64_t amount) {

@@ -17,6 +17,10 @@ class SlotWinShow {
     static constexpr double kDialogSeconds = 2;
     static constexpr double kScatterSeconds = 0.6;
     static constexpr double kLineSeconds = 0.6;
+    // A win of this many total stakes or more is a big win, and a mega win: the names
+    // mean a rare win, not any win above the stake.
+    static constexpr std::int64_t kBigWinTimes = 10;
+    static constexpr std::int64_t kMegaWinTimes = 25;
 
     // The win displays are looked up in the machine's folder.
     SlotWinShow(const std::string& dialogFolder, SlotReelSet& reels, SlotLineBoard& lines)

@@ -225,10 +225,11 @@ TEST_F(SlotMachineTest, TheWinDisplayFollowsTheSizeOfTheWin) {
         const char* dialog;
     };
     for (const Case& c : std::vector<Case>{{WinType::NONE, 0, ""},
-                                           {WinType::NORMAL, 19, "Win"},
-                                           {WinType::NORMAL, 20, "BigWin"},
-                                           {WinType::NORMAL, 39, "BigWin"},
-                                           {WinType::NORMAL, 40, "MegaWin"},
+                                           {WinType::NORMAL, 20, "Win"},
+                                           {WinType::NORMAL, 199, "Win"},
+                                           {WinType::NORMAL, 200, "BigWin"},
+                                           {WinType::NORMAL, 499, "BigWin"},
+                                           {WinType::NORMAL, 500, "MegaWin"},
                                            {WinType::FREE_SPIN, 0, "FreeSpin"},
                                            {WinType::JACKPOT, 100000, "Jackpot"}}) {
         SlotDataResult result;
