@@ -153,8 +153,9 @@ int SlotRule::CountScatters(const SlotGrid& reels) {
 }
 
 const std::vector<SlotRule::PreparedLine>& SlotRule::ActiveLines(const std::vector<int>& line) {
-    // An unknown id is logged on every spin, as the machine asks for it every time.
-    if (!activeKnown_ || line != activeIds_ || activeLines_.size() != line.size()) {
+    // Kept while the same ids come again, so that an id the file lacks is logged once, not
+    // on every spin.
+    if (!activeKnown_ || line != activeIds_) {
         std::vector<const LineInfo*> infos;
         ResolveLines(line, infos);
         activeLines_ = PrepareLines(infos);

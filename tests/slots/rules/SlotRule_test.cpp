@@ -281,15 +281,19 @@ TEST(SlotRuleTest, AResultPlayedAgainKeepsNothingOfTheLastSpin) {
     EXPECT_FALSE(result.lines[0].jackpot);
 }
 
-TEST(SlotRuleTest, SkipsAndLogsAPaylineTheFileLacks) {
+// Logged once while the same lines are played, not on every spin of a simulation.
+TEST(SlotRuleTest, SkipsAndLogsAPaylineTheFileLacksOnce) {
     LogCapture log;
     SlotRule rule;
     init(rule);
     SlotDataResult result;
-    rule.Evaluate(BET, {99, 1}, rows({TOP, {{7, 7, 7, 9, 9}}, BOTTOM}), result);
+    for (int spin = 0; spin < 3; ++spin) {
+        rule.Evaluate(BET, {99, 1}, rows({TOP, {{7, 7, 7, 9, 9}}, BOTTOM}), result);
+        ASSERT_EQ(result.lines.size(), 1u);
+        EXPECT_EQ(result.lines[0].id, 1);
+    }
     EXPECT_TRUE(log.has(RuleLog::Level::Error, "KHONG CO LINE NAY TRONG CONFIGS: 99"));
-    ASSERT_EQ(result.lines.size(), 1u);
-    EXPECT_EQ(result.lines[0].id, 1);
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 TEST(SlotRuleTest, GivesNoResultForAConfigurationItCannotEvaluate) {
