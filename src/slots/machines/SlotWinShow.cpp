@@ -20,7 +20,9 @@ std::string SlotWinShow::WinDialogName(const SlotDataResult& result, std::int64_
     }
     if (totalStake <= 0 || result.moneyWin < kBigWinTimes * totalStake)
         return "Win";
-    return result.moneyWin < kMegaWinTimes * totalStake ? "BigWin" : "MegaWin";
+    if (result.moneyWin < kMegaWinTimes * totalStake)
+        return "BigWin";
+    return result.moneyWin < kSuperWinTimes * totalStake ? "MegaWin" : "SuperWin";
 }
 
 void SlotWinShow::OpenWinDialog(const std::string& name, std::int64_t amount) {

@@ -21,13 +21,14 @@ class SlotWinShow {
     // mean a rare win, not any win above the stake.
     static constexpr std::int64_t kBigWinTimes = 10;
     static constexpr std::int64_t kMegaWinTimes = 25;
+    static constexpr std::int64_t kSuperWinTimes = 50;
 
     // The win displays are looked up in the machine's folder.
     SlotWinShow(const std::string& dialogFolder, SlotReelSet& reels, SlotLineBoard& lines)
         : dialogFolder_(dialogFolder), reels_(reels), lines_(lines) {}
 
     // The win display a result opens at that total stake ("Win", "BigWin", "MegaWin",
-    // "Jackpot", "FreeSpin"), or "" when it opens none.
+    // "SuperWin", "Jackpot", "FreeSpin"), or "" when it opens none.
     static std::string WinDialogName(const SlotDataResult& result, std::int64_t totalStake);
 
     // onDialogOpen runs as the display opens, when the player sees what was won.

@@ -230,6 +230,8 @@ TEST_F(SlotMachineTest, TheWinDisplayFollowsTheSizeOfTheWin) {
                                            {WinType::NORMAL, 200, "BigWin"},
                                            {WinType::NORMAL, 499, "BigWin"},
                                            {WinType::NORMAL, 500, "MegaWin"},
+                                           {WinType::NORMAL, 999, "MegaWin"},
+                                           {WinType::NORMAL, 1000, "SuperWin"},
                                            {WinType::FREE_SPIN, 0, "FreeSpin"},
                                            {WinType::JACKPOT, 100000, "Jackpot"}}) {
         SlotDataResult result;
@@ -246,11 +248,17 @@ TEST_F(SlotMachineTest, AWinIsPaidThenShownThenItsLinesLightUpOneAfterAnother) {
     // Twenty lines of five cherries at 100 times the stake of 1.
     EXPECT_EQ(coins(), 1000 - 20 + 2000);
     EXPECT_EQ(label("BottomBar/Win/Value/Text"), "2.000");
+    // A hundred times the stake: the super win display, its amount counting up.
     advance(0.25);
-    EXPECT_TRUE(shown("Game_Slot_Fruit/Popup/MegaWin"));
-    EXPECT_EQ(label("Popup/MegaWin/Panel/Amount"), "2.000");
-    advance(2.0 + 0.3);
-    EXPECT_FALSE(shown("Game_Slot_Fruit/Popup/MegaWin"));
+    EXPECT_TRUE(shown("Game_Slot_Fruit/Popup/SuperWin"));
+    const std::string early = label("Popup/SuperWin/Panel/Amount");
+    EXPECT_NE(early, "2.000");
+    advance(0.5);
+    EXPECT_NE(label("Popup/SuperWin/Panel/Amount"), early);
+    advance(0.6);
+    EXPECT_EQ(label("Popup/SuperWin/Panel/Amount"), "2.000");
+    advance(2.0 + 0.3 - 1.1);
+    EXPECT_FALSE(shown("Game_Slot_Fruit/Popup/SuperWin"));
     EXPECT_EQ(shownLines(game), 1);
     EXPECT_TRUE(game.OnGetLineWinById(1)->isShown());
     advance(0.6 * 19);
