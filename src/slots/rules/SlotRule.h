@@ -28,7 +28,8 @@ class SlotRule {
     static constexpr int MAX_COUNTED_SCATTERS = 5;
 
     // How one payline of a grid matches. pay is the stake multiplier, 0 when the line
-    // pays nothing; a jackpot line pays the jackpot instead of pay x stake.
+    // pays nothing; a jackpot line pays the spin's share of the jackpot (once a spin)
+    // instead of pay x stake.
     struct LineMatch {
         int count = 0;
         int symbol = -1;
