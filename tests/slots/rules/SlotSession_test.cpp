@@ -173,6 +173,9 @@ TEST_F(SlotSessionTest, ASpinIsChargedWithItsWinOwedAndPaidOnceWhenTheReelsStop)
 
 TEST_F(SlotSessionTest, FreeSpinsArePlayedAtTheStakeOfTheSpinThatWonThem) {
     ASSERT_EQ(spin(SCATTERS), SlotSession::SpinStart::Started);
+    // The charge's save keeps the free spins the spin won, at its stake.
+    EXPECT_EQ(wallet->FreeSpinsKept().count, 5);
+    EXPECT_EQ(wallet->FreeSpinsKept().bet.Total(), 8);
     session->FinishSpin();
     // Between the reels stopping and the win show, the player picks another stake.
     session->Stake().SelectMaxBet();
@@ -187,6 +190,8 @@ TEST_F(SlotSessionTest, FreeSpinsArePlayedAtTheStakeOfTheSpinThatWonThem) {
         ASSERT_EQ(session->StartSpin(), SlotSession::SpinStart::Started);
         EXPECT_TRUE(session->SpinWasFree());
         EXPECT_EQ(session->SpinTotalStake(), 8);
+        // Each free spin's save keeps those left after it, the five it may win included.
+        EXPECT_EQ(wallet->FreeSpinsKept().count, played == 1 ? 9 : 10 - played);
         session->FinishSpin();
     }
     EXPECT_EQ(wallet->Balance(), 1000 - 8 + 9 * 160);
