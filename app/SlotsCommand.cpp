@@ -27,8 +27,8 @@ using Json = nlohmann::ordered_json;
 constexpr int USAGE_ERROR = 2;
 constexpr int CONFIG_ERROR = 1;
 constexpr const char* USAGE =
-    "usage: casino slots par fruit|ocean | casino slots simulate fruit|ocean --spins N "
-    "[--seed S] [--lines L] [--stake-index I]";
+    "usage: casino slots par fruit|ocean [--lines L] [--stake-index I] | casino slots "
+    "simulate fruit|ocean --spins N [--seed S] [--lines L] [--stake-index I]";
 constexpr std::uint64_t DEFAULT_SEED = 1;
 
 struct UsageError {
@@ -103,8 +103,13 @@ long long wholeNumber(const std::string& option, const std::string& text, long l
     return value;
 }
 
-Json parJson(const SlotMachineInfo& machine, const SlotParFigures& figures) {
+Json parJson(const SlotMachineInfo& machine, const SlotParFigures& figures,
+             const SlotStake& stake) {
+    const double jackpotRtp = SlotParSheet::JackpotReturn(figures, stake.Total(), stake.TopTotal(),
+                                                          SlotRule::DEFAULT_JACKPOT);
     return Json{{"machine", machine.name},
+                {"stakeIndex", stake.BetIndex()},
+                {"betMoneyInLine", stake.BetInLine()},
                 {"lines", figures.lines},
                 {"combinations", figures.combinations},
                 {"rtp", figures.rtp},
@@ -115,19 +120,9 @@ Json parJson(const SlotMachineInfo& machine, const SlotParFigures& figures) {
                 {"jackpotSpinProbability", figures.jackpotSpinProbability},
                 {"maxScatters", figures.maxScatters},
                 {"stdDev", figures.stdDev},
-                {"maxWin", figures.maxWin}};
-}
-
-int runPar(const std::vector<std::string>& args) {
-    if (args.size() != 2) {
-        throw UsageError{USAGE};
-    }
-    const SlotMachineInfo& machine = machineNamed(args[1]);
-    const SlotRule rule = loadRule(machine);
-    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    const SlotStake everyLine(machine.BET_LIST, machine.MAX_LINE);
-    print(parJson(machine, SlotParSheet::Compute(rule, everyLine.Lines(), threads)));
-    return 0;
+                {"maxWin", figures.maxWin},
+                {"jackpotRtp", jackpotRtp},
+                {"rtpWithJackpot", figures.rtp + jackpotRtp}};
 }
 
 struct SimulateOptions {
@@ -138,7 +133,25 @@ struct SimulateOptions {
 };
 
 SimulateOptions simulateOptions(const std::vector<std::string>& args,
-                                const SlotMachineInfo& machine) {
+                                const SlotMachineInfo& machine, bool needsSpins);
+
+int runPar(const std::vector<std::string>& args) {
+    if (args.size() < 2) {
+        throw UsageError{USAGE};
+    }
+    const SlotMachineInfo& machine = machineNamed(args[1]);
+    const SimulateOptions options = simulateOptions(args, machine, false);
+    const SlotRule rule = loadRule(machine);
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    SlotStake stake(machine.BET_LIST, machine.MAX_LINE);
+    stake.SelectBet(options.stakeIndex);
+    stake.SelectLines(options.lines);
+    print(parJson(machine, SlotParSheet::Compute(rule, stake.Lines(), threads), stake));
+    return 0;
+}
+
+SimulateOptions simulateOptions(const std::vector<std::string>& args,
+                                const SlotMachineInfo& machine, bool needsSpins) {
     SimulateOptions options;
     options.lines = machine.MAX_LINE;
     const int lastStake = static_cast<int>(machine.BET_LIST.size()) - 1;
@@ -148,7 +161,7 @@ SimulateOptions simulateOptions(const std::vector<std::string>& args,
             throw UsageError{option + " needs a value"};
         }
         const std::string& value = args[i + 1];
-        if (option == "--spins") {
+        if (option == "--spins" && needsSpins) {
             options.spins = wholeNumber(option, value, 1, 10'000'000'000LL);
         } else if (option == "--seed") {
             options.seed = static_cast<std::uint64_t>(
@@ -161,7 +174,7 @@ SimulateOptions simulateOptions(const std::vector<std::string>& args,
             throw UsageError{"unknown option " + option + "; " + USAGE};
         }
     }
-    if (options.spins < 0) {
+    if (needsSpins && options.spins < 0) {
         throw UsageError{"--spins is required; " + std::string(USAGE)};
     }
     return options;
@@ -172,7 +185,7 @@ int runSimulate(const std::vector<std::string>& args) {
         throw UsageError{USAGE};
     }
     const SlotMachineInfo& machine = machineNamed(args[1]);
-    const SimulateOptions options = simulateOptions(args, machine);
+    const SimulateOptions options = simulateOptions(args, machine, true);
     SlotStake stake(machine.BET_LIST, machine.MAX_LINE);
     stake.SelectBet(options.stakeIndex);
     stake.SelectLines(options.lines);

@@ -154,6 +154,7 @@ nlohmann::ordered_json UserData::toJson() const {
     json["GrantedPurchases"] = GrantedPurchases;
     json["UnpaidWheelPrize"] = UnpaidWheelPrize;
     json["ClaimedMissionTiers"] = ClaimedMissionTiers;
+    json["SlotFreeSpins"] = SlotFreeSpins.toJson();
     return json;
 }
 
@@ -169,6 +170,8 @@ bool UserData::mendValues() {
         NickName = std::string(Utf8::prefix(NickName, UserConfigs::NICKNAME_MAX_LENGTH));
         changed = true;
     }
+    if (SlotFreeSpins.mendValues())
+        changed = true;
     return changed;
 }
 
@@ -195,4 +198,5 @@ void UserData::readJson(const JsonFields& fields) {
     fields.readObject("DailyReward", DailyReward);
     fields.readObject("UserStatistics", UserStatistics);
     fields.readObject("FreeReward", FreeReward);
+    fields.readObject("SlotFreeSpins", SlotFreeSpins);
 }

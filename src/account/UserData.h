@@ -9,6 +9,7 @@
 
 #include "account/FreeReward.h"
 #include "account/UserDailyRewardData.h"
+#include "account/UserSlotFreeSpins.h"
 #include "account/UserStatisticsData.h"
 
 class JsonFields;
@@ -100,6 +101,9 @@ class UserData {
     // The mission tiers claimed since the missions were last reset ("id/tier"), saved in
     // the write of their coins; the mission set honours them over its own store.
     std::vector<std::string> ClaimedMissionTiers;
+    // The free spins each slot machine still owes; written only through
+    // UserProfile::chargeSpin, in the save of the spin that won or played them.
+    UserSlotMachinesData SlotFreeSpins;
 
   private:
     void keepNewestGrants();

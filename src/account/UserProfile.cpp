@@ -80,6 +80,30 @@ bool UserProfile::chargeSpin(std::int64_t stake, std::int64_t owedWin) {
     return false;
 }
 
+bool UserProfile::chargeSpin(std::int64_t stake, std::int64_t owedWin, std::string_view machine,
+                             const UserSlotFreeSpins& freeSpinsLeft) {
+    AccountManager* manager = account();
+    UserData* record = manager ? manager->GetUserData() : nullptr;
+    if (!record)
+        return chargeSpin(stake, owedWin);
+    UserSlotFreeSpins* kept = record->SlotFreeSpins.find(machine);
+    if (!kept)
+        return false;
+    const UserSlotFreeSpins keptBefore = *kept;
+    *kept = freeSpinsLeft;
+    if (chargeSpin(stake, owedWin))
+        return true;
+    *kept = keptBefore;
+    return false;
+}
+
+UserSlotFreeSpins UserProfile::keptFreeSpins(std::string_view machine) const {
+    AccountManager* manager = account();
+    UserData* record = manager ? manager->GetUserData() : nullptr;
+    UserSlotFreeSpins* kept = record ? record->SlotFreeSpins.find(machine) : nullptr;
+    return kept ? *kept : UserSlotFreeSpins();
+}
+
 void UserProfile::payOwedWin(std::int64_t win) {
     AccountManager* manager = account();
     if (UserData* record = manager ? manager->GetUserData() : nullptr)

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+
+#include "account/UserSlotFreeSpins.h"
 
 #include "platform/core/Callback.h"
 #include "platform/core/MonoSingleton.h"
@@ -35,6 +38,13 @@ class UserProfile : public MonoSingleton<UserProfile> {
     // are the only writers of the record's owed win. chargeSpin is false, with nothing
     // changed, when the wallet holds less than the stake.
     bool chargeSpin(std::int64_t stake, std::int64_t owedWin);
+    // The same for a slot machine's spin, with the free spins the machine owes after it
+    // (those it won included) in the same save; false and nothing changed for a machine
+    // the record does not know.
+    bool chargeSpin(std::int64_t stake, std::int64_t owedWin, std::string_view machine,
+                    const UserSlotFreeSpins& freeSpinsLeft);
+    // The free spins the record holds for a machine; none for one it does not know.
+    UserSlotFreeSpins keptFreeSpins(std::string_view machine) const;
     void payOwedWin(std::int64_t win);
     // A lucky-wheel spin: its ticket is spent and its prize owed in the one save that
     // starts the wheel, and paid in the save as it stops or at the next start, so that a

@@ -31,7 +31,9 @@ TEST_F(AccountManagerTest, FirstStartStoresTheNewAccountWithItsMembersInOrder) {
         R"("MiniGame777":{{"DateLastSpin":{2},"MinuteRemain":0.0,"IsSpin":true}},)"
         R"("PokerStatistics":{{"TotalMatch":0.0,"TotalWinMatch":0.0}},"BuyInRate":0.0}},)"
         R"("FreeReward":{{"TimeRemain":0,"IsReward":true,"Count":3,"TotalTime":0.0}},)"
-        R"("UnpaidSpinWin":0,"GrantedPurchases":[],"UnpaidWheelPrize":0,"ClaimedMissionTiers":[]}})",
+        R"("UnpaidSpinWin":0,"GrantedPurchases":[],"UnpaidWheelPrize":0,"ClaimedMissionTiers":[],)"
+        R"("SlotFreeSpins":{{"fruit":{{"Count":0,"BetInLine":0,"Lines":0}},)"
+        R"("ocean":{{"Count":0,"BetInLine":0,"Lines":0}}}}}})",
         created.DeviceId, created.Avartar, kStart);
     EXPECT_EQ(store().getString(UserConfigs::KEY_USER), expected);
     EXPECT_TRUE(log.has(Log::Level::Debug, "MONEY: 10000"));

@@ -145,6 +145,56 @@ TEST_F(UserProfileTest, AMissionTierIsPaidWithItsClaimInOneSave) {
     EXPECT_EQ(storedRecord()["ClaimedMissionTiers"], nlohmann::json::array({"101001/0"}));
 }
 
+// A slot machine's free spins left are written in the same save as the spin's charge,
+// under the machine's name; a charge the wallet cannot pay keeps the old ones; a machine
+// the record does not know is refused with nothing changed; a count or stake that could
+// not be played reads back as nothing owed.
+TEST_F(UserProfileTest, AMachinesFreeSpinsLeftAreSavedWithTheSpinsCharge) {
+    const UserSlotFreeSpins before{3, 5, 20};
+    const UserSlotFreeSpins after{12, 10, 7};
+    struct Case {
+        const char* name;
+        std::int64_t stake;
+        const char* machine;
+        bool charged;
+    };
+    for (const Case& c :
+         {Case{"a paid spin", 20, "fruit", true}, Case{"a free spin", 0, "ocean", true},
+          Case{"a stake above the wallet", 1001, "fruit", false},
+          Case{"an unknown machine", 20, "poker", false}}) {
+        SCOPED_TRACE(c.name);
+        profile().setMoney(1000);
+        record().SlotFreeSpins = {};
+        if (UserSlotFreeSpins* kept = record().SlotFreeSpins.find(c.machine))
+            *kept = before;
+        record().SaveData();
+        EXPECT_EQ(profile().chargeSpin(c.stake, 50, c.machine, after), c.charged);
+        const UserSlotFreeSpins expected = c.charged ? after : before;
+        if (record().SlotFreeSpins.find(c.machine)) {
+            EXPECT_EQ(profile().keptFreeSpins(c.machine), expected);
+            EXPECT_EQ(storedRecord()["SlotFreeSpins"][c.machine]["Count"], expected.Count);
+            EXPECT_EQ(storedRecord()["SlotFreeSpins"][c.machine]["BetInLine"], expected.BetInLine);
+        }
+        EXPECT_EQ(storedRecord()["Money"], c.charged ? 1000 - c.stake : 1000);
+        EXPECT_EQ(storedRecord()["UnpaidSpinWin"], c.charged ? 50 : 0);
+        profile().payOwedWin(c.charged ? 50 : 0);
+    }
+    EXPECT_EQ(profile().keptFreeSpins("poker"), UserSlotFreeSpins());
+
+    for (UserSlotFreeSpins unplayable :
+         {UserSlotFreeSpins{-4, 5, 20}, UserSlotFreeSpins{4, 0, 20}, UserSlotFreeSpins{4, 5, 0}}) {
+        UserData data;
+        data.SlotFreeSpins.fruit = unplayable;
+        EXPECT_TRUE(data.mendValues());
+        EXPECT_EQ(data.SlotFreeSpins.fruit, UserSlotFreeSpins());
+    }
+    // Spins all played leave their stake behind: nothing owed, and no damage to keep.
+    UserData played;
+    played.SlotFreeSpins.ocean = UserSlotFreeSpins{0, 5, 20};
+    EXPECT_FALSE(played.mendValues());
+    EXPECT_EQ(played.SlotFreeSpins.ocean, UserSlotFreeSpins());
+}
+
 TEST_F(UserProfileTest, ListenerRegisteredTwiceIsCalledOncePerChange) {
     profile().setMoney(10);
     int label = 0;

@@ -42,7 +42,8 @@ enum OceanSymbol : int {
 Reel SlotMachineDesign::Strips() const {
     Reel reel;
     for (int index = 0; index < 5; ++index) {
-        reel.at(index).SymbolArray = SlotStripLayout::Lay(reelCounts[index]);
+        reel.at(index).SymbolArray =
+            SlotStripLayout::Closed(SlotStripLayout::Lay(reelCounts[index]));
         // How many of each id, 1 to 12, the strip holds.
         const auto& strip = reel.at(index).SymbolArray;
         for (int id = 1; id <= SYMBOL_IDS; ++id) {
@@ -65,9 +66,9 @@ SlotMachineDesign SlotMachineDesign::Fruit() {
     design.reelCounts = {plain, wild, plain, wild, plain};
     design.rewards.rewards = {
         {JACKPOT, 0, 0, 0, 1},    {SCATTER, 0, 10, 15, 25},   {WILD, 0, 0, 0, 0},
-        {BAR, 0, 80, 350, 1500},  {SEVEN, 0, 150, 700, 3500}, {BELL, 0, 60, 200, 700},
-        {CHERRY, 8, 20, 70, 200}, {MELON, 0, 40, 150, 600},   {GRAPES, 0, 35, 120, 400},
-        {ORANGE, 0, 30, 80, 300}, {LEMON, 0, 15, 60, 150},    {APPLE, 0, 20, 70, 200},
+        {BAR, 0, 85, 373, 1598},  {SEVEN, 0, 160, 746, 3728}, {BELL, 0, 64, 213, 746},
+        {CHERRY, 8, 21, 75, 213}, {MELON, 0, 43, 160, 639},   {GRAPES, 0, 37, 128, 426},
+        {ORANGE, 0, 32, 85, 320}, {LEMON, 0, 18, 64, 160},    {APPLE, 0, 21, 75, 213},
     };
     return design;
 }
@@ -96,9 +97,9 @@ SlotMachineDesign SlotMachineDesign::Ocean() {
     design.reelCounts = {a, b, c, d, e};
     design.rewards.rewards = {
         {JACKPOT, 0, 0, 0, 1},      {SCATTER, 0, 10, 15, 25},    {WILD, 0, 0, 0, 0},
-        {SHARK, 0, 80, 550, 2700},  {CROWN, 0, 150, 1300, 7000}, {OCTOPUS, 0, 55, 270, 1350},
-        {STARFISH, 0, 10, 40, 135}, {TURTLE, 0, 40, 200, 800},   {SEAHORSE, 0, 25, 135, 550},
-        {CRAB, 0, 20, 80, 350},     {CLOWNFISH, 0, 15, 55, 200}, {JELLYFISH, 0, 15, 55, 200},
+        {SHARK, 0, 91, 626, 3073},  {CROWN, 0, 171, 1479, 7966}, {OCTOPUS, 0, 63, 307, 1536},
+        {STARFISH, 0, 11, 46, 154}, {TURTLE, 0, 46, 228, 910},   {SEAHORSE, 0, 28, 154, 626},
+        {CRAB, 0, 23, 91, 398},     {CLOWNFISH, 0, 17, 63, 228}, {JELLYFISH, 0, 17, 63, 228},
     };
     return design;
 }

@@ -87,3 +87,24 @@ std::vector<std::int32_t> SlotStripLayout::Lay(const std::vector<Count>& counts)
     }
     return strip;
 }
+
+std::vector<std::int32_t> SlotStripLayout::Closed(std::vector<std::int32_t> strip) {
+    const int n = static_cast<int>(strip.size());
+    if (n < 2) {
+        throw std::invalid_argument("a strip too short to close");
+    }
+    int first = -1;
+    int last = -1;
+    for (int at = 0; at < n; ++at) {
+        if (strip[at] == SCATTER) {
+            first = first < 0 ? at : first;
+            last = at;
+        }
+    }
+    if (first >= 0 && first != last && first + n - last < MIN_SCATTER_GAP) {
+        throw std::invalid_argument("scatters too close round the strip");
+    }
+    strip.push_back(strip[0]);
+    strip.push_back(strip[1]);
+    return strip;
+}

@@ -21,4 +21,9 @@ class SlotStripLayout {
     // In the order they are placed after the scatters. Throws std::invalid_argument when
     // the scatters cannot be kept apart or a count is not a whole number of stacks.
     static std::vector<std::int32_t> Lay(const std::vector<Count>& counts);
+    // The strip with its first two entries again at its end, so that the windows go round
+    // it as on a real reel: every row then shows each entry of the loop at one stop, and
+    // every payline, whatever its rows, returns the same. Throws std::invalid_argument
+    // when scatters at its two ends would come too close round the loop.
+    static std::vector<std::int32_t> Closed(std::vector<std::int32_t> strip);
 };

@@ -10,8 +10,6 @@
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "shell/frame/GameManager.h"
-#include "shell/startup/LanguageManager.h"
-#include "table/TableHost.h"
 #include "time/MomentManager.h"
 
 void Mini777Game::bind(Binder& binder) {
@@ -52,7 +50,7 @@ void Mini777Game::UpdateProgress() {
         if (imgProgress)
             imgProgress->setFillAmount(1);
         if (txtTime)
-            txtTime->setText(LanguageManager::Text(kReadyId));
+            txtTime->setText(host().text(kReadyId));
         if (panelArrow)
             panelArrow->setActive(true);
         return;
@@ -103,7 +101,7 @@ std::vector<std::vector<int>> Mini777Game::spin() {
 }
 
 void Mini777Game::OnSpin(const std::vector<std::vector<int>>& datas) {
-    TableHost::OnPlaySound("MINI_777_SPIN");
+    host().playSound("MINI_777_SPIN");
     isSpinning_ = true;
     Ref<Mini777Game> self(this);
     for (size_t i = 0; i < reels.size() && i < datas.size(); ++i) {
@@ -164,8 +162,7 @@ void Mini777Game::OnShowSkipSpin() {
     if (!manager)
         return;
     Ref<Mini777Game> self(this);
-    FreeCoinModel model{LanguageManager::Text(kSkipTitleId), LanguageManager::Text(kSkipRewardId),
-                        [self] {
+    FreeCoinModel model{host().text(kSkipTitleId), host().text(kSkipRewardId), [self] {
                             if (self)
                                 self->OnSkipSpinSuccess();
                         }};

@@ -4,7 +4,6 @@
 
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
-#include "slots/machines/SlotText.h"
 
 void ISlotFreeSpin::bind(Binder& binder) {
     binder.view("panel", panel);

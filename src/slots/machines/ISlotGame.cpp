@@ -1,9 +1,9 @@
 #include "slots/machines/ISlotGame.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
-#include "economy/MissionManager.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -11,24 +11,13 @@
 #include "platform/services/Random.h"
 #include "platform/ui/Button.h"
 #include "shell/frame/GameManager.h"
-#include "shell/frame/GameUtils.h"
-#include "shell/frame/SoundManager.h"
 #include "slots/machines/SlotConfigLoader.h"
-#include "slots/machines/SlotText.h"
-#include "table/SceneContanst.h"
-
-namespace {
-void reportMission(int id, int amount) {
-    if (MissionManager* missions = MissionManager::Instance())
-        missions->OnMission(id, amount);
-}
-}  // namespace
 
 ISlotGame::ISlotGame()
     : jackpotPool_(jackpot),
       reelSet(reels),
       lineBoard(lineWins, payLines),
-      stakeControls({txtLine, txtBet, txtTotalBet}, lineBoard),
+      stakeControls({txtLine, txtBet, txtTotalBet}, lineBoard, *this),
       winShow(PATH_CONFIGS, reelSet, lineBoard),
       autoPlay(toggleAuto) {
     session_.emplace(SlotRule(), SlotStake(), wallet_, &jackpotPool_);
@@ -44,6 +33,8 @@ void ISlotGame::bind(Binder& binder) {
     binder.component("txtTotalBet", txtTotalBet);
     binder.component("txtMoneyWin", txtMoneyWin);
     binder.views("buttons", buttons);
+    binder.views("stakeButtons", stakeButtons);
+    binder.view("stakeLocked", stakeLocked);
     binder.component("toggleAuto", toggleAuto);
     binder.component("jackpot", jackpot);
     binder.handler("OnClickAddBet", [this](const std::string&) { OnClickAddBet(); });
@@ -60,6 +51,7 @@ void ISlotGame::bind(Binder& binder) {
 void ISlotGame::SetMachine(const SlotMachineInfo& machine, float position, float timeSpin) {
     machine_ = machine;
     PATH_CONFIGS = machine.PATH_CONFIGS;
+    wallet_.SetMachine(machine.name);
     travel_ = {machine.MAX_REEL, position, timeSpin};
 }
 
@@ -69,7 +61,11 @@ void ISlotGame::OnInit() {
     if (slotFreeSpin)
         slotFreeSpin->OnClear();
     configLoaded = false;
-    jackpotPool_.Display();
+    if (ISlotJackpot* display = jackpotPool_.Display())
+        display->SetStakeShare([this](std::int64_t pool) {
+            return SlotRule::JackpotShare(pool, session_->Stake().Total(),
+                                          session_->Stake().TopTotal());
+        });
     spinsPlayed = 0;
     isSpin = false;
     autoPlay.Reset();
@@ -77,10 +73,40 @@ void ISlotGame::OnInit() {
     startSequence(SlotConfigLoader::Load(PATH_CONFIGS, session_->Rule(), machine_.MAX_REEL,
                                          machine_.MAX_LINE,
                                          [this](bool loaded) { OnConfigLoaded(loaded); }));
-    stakeControls.Show(session_->Stake());
+    OfferKeptFreeSpins();
+    ShowStake();
     if (txtMoneyWin)
         txtMoneyWin->setText("0");
     OnInteractiveButton(true);
+}
+
+void ISlotGame::OfferKeptFreeSpins() {
+    const SlotProfileWallet::Kept kept = wallet_.KeptFreeSpins();
+    const std::optional<SlotBet> bet = session_->Stake().Offered(kept.betInLine, kept.lines);
+    if (kept.count <= 0 || !bet)
+        return;
+    session_->FreeSpins().Restore({kept.count, *bet});
+    // The controls show the stake the free spins are played at.
+    SlotStake& stake = session_->Stake();
+    const auto& table = machine_.BET_LIST;
+    stake.SelectBet(
+        static_cast<int>(std::find(table.begin(), table.end(), bet->betInLine) - table.begin()));
+    stake.SelectLines(kept.lines);
+    if (slotFreeSpin)
+        slotFreeSpin->OnFreeSpin(kept.count);
+    host().tell(texts().get(kFreeSpinsKeptTitle),
+                texts().fill(kFreeSpinsKeptText, std::to_string(kept.count)));
+}
+
+void ISlotGame::ShowStake() {
+    stakeControls.Show(session_->Stake());
+    if (ISlotJackpot* display = jackpotPool_.Display())
+        display->Show();
+}
+
+void ISlotGame::ShowStakeLock() {
+    if (stakeLocked)
+        stakeLocked->setActive(stakeIsLocked());
 }
 
 void ISlotGame::OnConfigLoaded(bool loaded) {
@@ -96,46 +122,60 @@ void ISlotGame::OnDoneLoadConfig() {
     reelSet.ShowResting(session_->Rule().reels());
 }
 
-void ISlotGame::PlaySound(const char* cue) {
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->OnPlaySound(cue);
-}
-
 void ISlotGame::OnClickAddBet() {
+    if (stakeIsLocked())
+        return;
     stakeControls.StepBet(session_->Stake(), 1);
-    PlaySound("BT");
+    ShowStake();
+    host().playSound("BT");
 }
 
 void ISlotGame::OnClickSubBet() {
+    if (stakeIsLocked())
+        return;
     stakeControls.StepBet(session_->Stake(), -1);
-    PlaySound("BT");
+    ShowStake();
+    host().playSound("BT");
 }
 
 void ISlotGame::OnClickMaxBet() {
+    if (stakeIsLocked())
+        return;
     stakeControls.SelectMaxBet(session_->Stake());
+    ShowStake();
     OnClickSpin();
-    PlaySound("BT");
+    host().playSound("BT");
 }
 
 void ISlotGame::OnClickAddLine() {
+    if (stakeIsLocked())
+        return;
     stakeControls.StepLines(session_->Stake(), 1);
-    PlaySound("BT");
+    ShowStake();
+    host().playSound("BT");
 }
 
 void ISlotGame::OnClickSubLine() {
+    if (stakeIsLocked())
+        return;
     stakeControls.StepLines(session_->Stake(), -1);
-    PlaySound("BT");
+    ShowStake();
+    host().playSound("BT");
 }
 
 void ISlotGame::OnInteractiveButton(bool interactive) {
     for (const auto& control : buttons) {
         if (!control)
             continue;
+        const bool isStake =
+            std::find(stakeButtons.begin(), stakeButtons.end(), control) != stakeButtons.end();
+        const bool enabled = interactive && !(isStake && stakeIsLocked());
         if (auto* button = control->getComponent<Button>())
-            button->setInteractable(interactive);
+            button->setInteractable(enabled);
         if (auto* toggle = control->getComponent<Toggle>())
-            toggle->setInteractable(interactive);
+            toggle->setInteractable(enabled);
     }
+    ShowStakeLock();
 }
 
 bool ISlotGame::OnCheckMoneyToStart() {
@@ -168,17 +208,17 @@ void ISlotGame::OnClickSpin() {
     }
     if (session_->SpinWasFree() && slotFreeSpin)
         slotFreeSpin->OnSpin(session_->FreeSpins().Remaining());
+    ShowStakeLock();
     OnSpin(session_->Result()->symbols);
 }
 
 void ISlotGame::ShowNoMoney() {
-    GameManager::Instance()->ShowMessageBox(SlotText::Get(kNoMoneyTitle),
-                                            SlotText::Get(kNoMoneyText), MESSAGETYPE::OK);
+    host().tell(texts().get(kNoMoneyTitle), texts().get(kNoMoneyText));
     Log::debug("BAN KHONG DU TIEN DE THUC HIEN LUOT QUAY");
 }
 
 void ISlotGame::OnSpin(const SlotGrid& datas) {
-    PlaySound("REEL_SPIN");
+    host().playSound("REEL_SPIN");
     Ref<ISlotGame> self(this);
     reelSet.Spin(datas, travel_, [self] {
         if (self)
@@ -197,27 +237,28 @@ void ISlotGame::OnFinishSpin() {
     Log::debug("SPIN {} WIN {}", spinsPlayed, result ? result->moneyWin : 0);
     if (!autoPlay.IsOn())
         OnInteractiveButton(true);
-    PlaySound("REEL_STOP");
+    host().playSound("REEL_STOP");
     if (result)
         OnWin();
-    reportMission(kMissionSpin, 1);
+    host().report(GameEvent::SlotSpin);
 }
 
 void ISlotGame::OnWin() {
     const std::int64_t win = session_->FinishSpin();
     if (txtMoneyWin)
-        txtMoneyWin->setText(GameUtils::FormatMoneyDot(win, "."));
+        txtMoneyWin->setText(host().money(win));
     startSequence(OnWaitingOnWin());
 }
 
 void ISlotGame::ApplyWinEffects() {
     const SlotSession::WinEffects applied = session_->ApplyWinEffects();
     if (applied.jackpotReset) {
-        reportMission(kMissionJackpot, 1);
+        host().report(GameEvent::SlotJackpot);
     } else if (applied.freeSpinsWon > 0) {
         if (slotFreeSpin)
             slotFreeSpin->OnFreeSpin(session_->FreeSpins().Remaining());
-        reportMission(kMissionFreeSpin, applied.freeSpinsWon);
+        OnInteractiveButton(!isSpin && !autoPlay.IsOn());
+        host().report(GameEvent::SlotFreeSpinsWon, applied.freeSpinsWon);
     }
 }
 
@@ -236,26 +277,25 @@ void ISlotGame::OnClickAuto(bool isOn) {
         else
             OnInteractiveButton(true);
     }
-    PlaySound("BT");
+    host().playSound("BT");
 }
 
 void ISlotGame::OnClickPayTable() {
     GameManager::Instance()->OnShowDialog<BaseDialog>(PATH_CONFIGS + "PayTable");
-    PlaySound("BT");
+    host().playSound("BT");
 }
 
 void ISlotGame::OnClickBackHome() {
     Ref<ISlotGame> self(this);
-    GameManager::Instance()->ShowMessageBox(SlotText::Get(kLeaveTitle), SlotText::Get(kLeaveText),
-                                            MESSAGETYPE::YES_NO, [self] {
-                                                if (self)
-                                                    self->OnLeaveTable();
-                                            });
-    PlaySound("BT");
+    host().askToLeave([self] {
+        if (self)
+            self->OnLeaveTable();
+    });
+    host().playSound("BT");
 }
 
 void ISlotGame::OnLeaveTable() {
-    GameManager::Instance()->OnLoadScene(SceneContanst::HOME);
+    host().loadLobby();
 }
 
 void ISlotGame::update(float) {
@@ -265,7 +305,7 @@ void ISlotGame::update(float) {
 
 void ISlotGame::OnClear() {
     // What a spin left unfinished decided is paid now, and a jackpot it won starts again;
-    // free spins are not kept.
+    // the free spins left stay in the record for the next visit.
     session_->Leave();
     isSpin = false;
     IGame::OnClear();

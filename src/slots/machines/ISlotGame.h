@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/GameHostClient.h"
 #include "platform/core/Ref.h"
 #include "platform/core/View.h"
 #include "platform/ui/Text.h"
@@ -28,25 +29,24 @@
 // A five-reel, twenty-line video slot machine on screen. Its slot session decides (the
 // stake, the charge, free spins, the jackpot, the win owed until paid); this shows it:
 // the stake controls, the reels, the win show and automatic play, each a part of its
-// own. Free spins are played at the stake of the spin that won them. The two machines
-// differ only in their folder and stakes.
+// own. Free spins are played at the stake of the spin that won them: while any remain the
+// stake controls are locked and say so, and the record keeps them for the machine's next
+// opening, where they are offered. The two machines differ only in their folder and stakes.
 //
 // File fields: "reels" (five views with an ISlotReel), "slotFreeSpin", "lineWins"
 // (payline views; made from the line file by "payLines" when not given), "payLines",
 // "txtLine", "txtBet", "txtTotalBet", "txtMoneyWin", "buttons" (the controls locked
-// while the reels move), "toggleAuto", "jackpot" (the machine's ISlotJackpot).
+// while the reels move), "stakeButtons" (those of them locked while free spins remain),
+// "stakeLocked" (the view saying so), "toggleAuto", "jackpot" (the machine's ISlotJackpot).
 // Handlers offered: "OnClickAddBet", "OnClickSubBet", "OnClickAddLine",
 // "OnClickSubLine", "OnClickMaxBet", "OnClickAuto", "OnClickPayTable",
 // "OnClickBackHome", "OnClickSpin".
-class ISlotGame : public IGame {
+class ISlotGame : public IGame, public GameHostClient {
   public:
     static constexpr int kNoMoneyTitle = 1022;
     static constexpr int kNoMoneyText = 2010;
-    static constexpr int kLeaveTitle = 1021;
-    static constexpr int kLeaveText = 2008;
-    static constexpr int kMissionSpin = 201001;
-    static constexpr int kMissionFreeSpin = 201003;
-    static constexpr int kMissionJackpot = 201004;
+    static constexpr int kFreeSpinsKeptTitle = 4070;
+    static constexpr int kFreeSpinsKeptText = 4071;  // "You have {0} free spins left ..."
 
     ISlotGame();
 
@@ -78,6 +78,8 @@ class ISlotGame : public IGame {
     const SlotSession& session() const { return *session_; }
     // Free spins still to play.
     int freeSpin() const { return session_->FreeSpins().Remaining(); }
+    // Free spins remain, played at their own stake: the stake cannot change.
+    bool stakeIsLocked() const { return freeSpin() > 0; }
     // Whether the configuration loaded and the machine can spin.
     bool isReady() const { return configLoaded; }
     bool isAutoPlaying() const { return autoPlay.IsOn(); }
@@ -95,6 +97,8 @@ class ISlotGame : public IGame {
     Ref<Text> txtTotalBet;
     Ref<Text> txtMoneyWin;
     std::vector<Ref<View>> buttons;
+    std::vector<Ref<View>> stakeButtons;
+    Ref<View> stakeLocked;
     Ref<Toggle> toggleAuto;
     Ref<ISlotJackpot> jackpot;
 
@@ -109,7 +113,13 @@ class ISlotGame : public IGame {
     // The free spins won, or the jackpot started again, of the last spin, once.
     void ApplyWinEffects();
     void ShowNoMoney();
-    static void PlaySound(const char* cue);
+    // Free spins the record kept from an earlier visit are played from here, at their
+    // stake, and the player is told.
+    void OfferKeptFreeSpins();
+    // The stake controls follow the free spins: locked, with the notice, while any remain.
+    void ShowStakeLock();
+    // The stake's labels and what its jackpot would win.
+    void ShowStake();
 
     SlotMachineInfo machine_;
     SlotReelSet::Travel travel_;

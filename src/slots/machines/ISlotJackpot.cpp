@@ -1,17 +1,19 @@
 #include "slots/machines/ISlotJackpot.h"
 
+#include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "platform/core/Binder.h"
 #include "platform/core/Engine.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
-#include "shell/frame/GameUtils.h"
 
 void ISlotJackpot::bind(Binder& binder) {
     binder.value("Game", Game);
     binder.component("txtJackpot", txtJackpot);
+    binder.component("txtStakeWins", txtStakeWins);
 }
 
 std::string ISlotJackpot::KeyFor(const std::string& game) {
@@ -55,9 +57,16 @@ void ISlotJackpot::update(float dt) {
     time = 0;
 }
 
+void ISlotJackpot::SetStakeShare(std::function<std::int64_t(std::int64_t pool)> shareOfPool) {
+    shareOfPool_ = std::move(shareOfPool);
+    Show();
+}
+
 void ISlotJackpot::Show() {
     if (txtJackpot)
         txtJackpot->setText(host().money(jackpot));
+    if (txtStakeWins && shareOfPool_)
+        txtStakeWins->setText(texts().fill(kStakeWinsId, host().money(shareOfPool_(jackpot))));
 }
 
 void ISlotJackpot::UpdateJackpot() {
@@ -66,9 +75,11 @@ void ISlotJackpot::UpdateJackpot() {
         WriteStored(Engine::current().store(), storeKey, jackpot);
 }
 
-void ISlotJackpot::ClaimStored() {
+std::int64_t ISlotJackpot::ClaimStored(std::int64_t paid) {
     claimed = true;
-    WriteStored(Engine::current().store(), storeKey, DEFAULT_JACKPOT);
+    restartAt = std::max(jackpot - paid, DEFAULT_JACKPOT);
+    WriteStored(Engine::current().store(), storeKey, restartAt);
+    return restartAt;
 }
 
 void ISlotJackpot::KeepStored() {
@@ -77,7 +88,8 @@ void ISlotJackpot::KeepStored() {
 }
 
 void ISlotJackpot::ResetJackpot() {
+    jackpot = claimed ? restartAt : DEFAULT_JACKPOT;
     claimed = false;
-    jackpot = DEFAULT_JACKPOT;
+    restartAt = DEFAULT_JACKPOT;
     UpdateJackpot();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "host/GameHostClient.h"
@@ -15,7 +16,9 @@ class KeyValueStore;
 // (Game followed by "100000") as a decimal string. Its creation step loads it; the
 // first lookup registers it.
 //
-// File fields: "Game" (names the machine), "txtJackpot".
+// Beside the pool it shows what a jackpot at the machine's current stake would win.
+//
+// File fields: "Game" (names the machine), "txtJackpot", "txtStakeWins".
 class ISlotJackpot : public MonoSingleton<ISlotJackpot>, public GameHostClient {
   public:
     static constexpr std::int64_t DEFAULT_JACKPOT = 100000;
@@ -25,13 +28,20 @@ class ISlotJackpot : public MonoSingleton<ISlotJackpot>, public GameHostClient {
 
     void bind(Binder& binder) override;
 
+    static constexpr int kStakeWinsId = 4073;  // "Your bet wins {0}"
+
     void ResetJackpot();
+    // What a jackpot at the current stake wins out of a pool; shown from now on.
+    void SetStakeShare(std::function<std::int64_t(std::int64_t pool)> shareOfPool);
+    // Shows the pool and the stake's share again (the stake changed).
+    void Show();
     // Shows the amount and stores it; a claimed pool is shown but not stored.
     void UpdateJackpot();
-    // A spin has won the pool: the saves hold the starting pool from now on, so a game
-    // killed before the win is shown cannot pay the same pool again, while the view goes
-    // on showing the pool until ResetJackpot. KeepStored takes the claim back.
-    void ClaimStored();
+    // A spin has won that much of the pool: the saves hold the rest (at least the starting
+    // pool) from now on, so a game killed before the win is shown cannot pay the same pool
+    // again, while the view goes on showing the pool until ResetJackpot starts it again
+    // from the rest. KeepStored takes the claim back. Returns the rest.
+    std::int64_t ClaimStored(std::int64_t paid);
     void KeepStored();
     // The amount a jackpot line pays now.
     std::int64_t OnWinJackpot() const { return jackpot; }
@@ -46,16 +56,17 @@ class ISlotJackpot : public MonoSingleton<ISlotJackpot>, public GameHostClient {
 
     std::string Game;
     Ref<Text> txtJackpot;
+    Ref<Text> txtStakeWins;
 
   protected:
     void awake() override;
     void update(float dt) override;
 
   private:
-    void Show();
-
     std::int64_t jackpot = DEFAULT_JACKPOT;
     float time = 0;
     bool claimed = false;
+    std::int64_t restartAt = DEFAULT_JACKPOT;
     std::string storeKey;
+    std::function<std::int64_t(std::int64_t)> shareOfPool_;
 };

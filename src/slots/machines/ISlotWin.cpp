@@ -1,13 +1,12 @@
 #include "slots/machines/ISlotWin.h"
 
+#include <algorithm>
+
 #include "backend/AdsManager.h"
-#include "economy/MissionManager.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Tweens.h"
 #include "platform/services/Random.h"
-#include "shell/frame/GameUtils.h"
-#include "shell/frame/SoundManager.h"
 
 void ISlotWin::bind(Binder& binder) {
     BaseDialog::bind(binder);
@@ -25,8 +24,9 @@ std::int64_t ISlotWin::AmountOf(const std::any& data) {
 
 void ISlotWin::OnShow(std::any value) {
     BaseDialog::OnShow(std::move(value));
-    if (txtMoney)
-        txtMoney->setText(host().money(AmountOf(data)));
+    amount_ = AmountOf(data);
+    counted_ = 0;
+    ShowCounted();
     host().playSound("BIG_WIN");
     for (const auto& shaken : panels) {
         if (!shaken)
@@ -40,6 +40,24 @@ void ISlotWin::OnShow(std::any value) {
     stopAllSequences();
     startSequence(CloseAfterShowing());
     host().report(GameEvent::SlotWinShown);
+}
+
+void ISlotWin::update(float dt) {
+    BaseDialog::update(dt);
+    if (counted_ >= kCountSeconds)
+        return;
+    counted_ = std::min(counted_ + dt, kCountSeconds);
+    ShowCounted();
+}
+
+void ISlotWin::ShowCounted() {
+    if (!txtMoney)
+        return;
+    const double share = static_cast<double>(counted_) / kCountSeconds;
+    const auto shown = counted_ >= kCountSeconds
+                           ? amount_
+                           : static_cast<std::int64_t>(static_cast<double>(amount_) * share);
+    txtMoney->setText(host().money(shown));
 }
 
 Sequence ISlotWin::CloseAfterShowing() {

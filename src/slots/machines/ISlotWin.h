@@ -10,9 +10,9 @@
 #include "platform/ui/Text.h"
 #include "shell/frame/BaseDialog.h"
 
-// A machine's win display ("Win", "BigWin", "MegaWin", "Jackpot", "FreeSpin"): shows the
-// amount (coins, or free spins), shakes, and closes by itself two seconds later,
-// sometimes followed by an interstitial.
+// A machine's win display ("Win", "BigWin", "MegaWin", "SuperWin", "Jackpot", "FreeSpin"):
+// counts the amount (coins, or free spins) up from 0, shakes, and closes by itself two
+// seconds later, sometimes followed by an interstitial.
 //
 // File fields: those of BaseDialog, "txtMoney", "panels" (the views that shake).
 class ISlotWin : public BaseDialog, public GameHostClient {
@@ -22,6 +22,8 @@ class ISlotWin : public BaseDialog, public GameHostClient {
     static constexpr int kShakeVibrato = 10;
     static constexpr float kShakeRandomness = 90;
     static constexpr double kShownSeconds = 2;
+    // The amount counts up to the win over this time.
+    static constexpr float kCountSeconds = 1;
     // An interstitial follows when a draw in [0, 100) is at most this.
     static constexpr int kAdChances = 100;
     static constexpr int kAdAtMost = 9;
@@ -36,6 +38,13 @@ class ISlotWin : public BaseDialog, public GameHostClient {
     Ref<Text> txtMoney;
     std::vector<Ref<View>> panels;
 
+  protected:
+    void update(float dt) override;
+
   private:
     Sequence CloseAfterShowing();
+    void ShowCounted();
+
+    std::int64_t amount_ = 0;
+    float counted_ = 0;
 };

@@ -15,9 +15,9 @@ std::int64_t SlotMachineJackpot::Amount() {
     return display ? display->OnWinJackpot() : ISlotJackpot::DEFAULT_JACKPOT;
 }
 
-void SlotMachineJackpot::Claim() {
+void SlotMachineJackpot::Claim(std::int64_t paid) {
     if (ISlotJackpot* display = Display())
-        display->ClaimStored();
+        restartAt_ = display->ClaimStored(paid);
 }
 
 void SlotMachineJackpot::Unclaim() {
@@ -29,5 +29,6 @@ void SlotMachineJackpot::Reset() {
     if (display_)
         display_->ResetJackpot();
     else if (!key_.empty())
-        ISlotJackpot::WriteStored(Engine::current().store(), key_, ISlotJackpot::DEFAULT_JACKPOT);
+        ISlotJackpot::WriteStored(Engine::current().store(), key_, restartAt_);
+    restartAt_ = ISlotJackpot::DEFAULT_JACKPOT;
 }

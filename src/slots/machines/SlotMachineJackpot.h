@@ -16,7 +16,7 @@ class SlotMachineJackpot : public SlotJackpotPool {
     ISlotJackpot* Display();
 
     std::int64_t Amount() override;
-    void Claim() override;
+    void Claim(std::int64_t paid) override;
     void Unclaim() override;
     // Also when the display is gone first, as the machine's scene closes: the store is
     // written straight away.
@@ -26,4 +26,5 @@ class SlotMachineJackpot : public SlotJackpotPool {
     Ref<ISlotJackpot>& display_;
     // Kept so a pool won can start again even when its display is gone first.
     std::string key_;
+    std::int64_t restartAt_ = ISlotJackpot::DEFAULT_JACKPOT;
 };

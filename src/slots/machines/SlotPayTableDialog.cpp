@@ -13,9 +13,7 @@
 #include "platform/core/Resources.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Image.h"
-#include "shell/frame/GameUtils.h"
 #include "slots/machines/ISlotGame.h"
-#include "slots/machines/SlotText.h"
 #include "slots/rules/SlotParSheet.h"
 
 namespace {
@@ -33,6 +31,7 @@ constexpr int kVolatilityMedium = 4060;
 constexpr int kVolatilityHigh = 4061;
 constexpr int kExactLine = 4062;
 constexpr int kWorkingLine = 4068;
+constexpr int kStakeReturnLine = 4074;
 // Standard deviation of one spin's return, in total stakes, where the swings of a
 // machine stop being gentle, and where they become wild: the fruit machine swings by
 // about 2.6 stakes, the ocean machine by about 5.4.
@@ -89,7 +88,7 @@ void SlotPayTableDialog::OnShow(std::any value) {
     if (game && game->isReady()) {
         if (!gridBuilt)
             BuildGrid(*game);
-        if (!sheet && !figures)
+        if ((!sheet && !figures) || figuresLines != game->session().Stake().Lines())
             StartFigures(*game);
     }
     ShowPage(0);
@@ -211,13 +210,15 @@ void SlotPayTableDialog::BuildGrid(const ISlotGame& game) {
     gridBuilt = true;
 }
 
-std::string SlotPayTableDialog::DescribeFigures(GameHost& host, const SlotParFigures& par) {
+std::string SlotPayTableDialog::DescribeFigures(GameHost& host, const SlotParFigures& par,
+                                                double jackpotReturn) {
     const Texts texts(host);
     int volatility = par.stdDev >= kHighFrom     ? kVolatilityHigh
                      : par.stdDev >= kMediumFrom ? kVolatilityMedium
                                                  : kVolatilityLow;
     std::vector<std::string> lines = {
         texts.fill(kReturnLine, fmt::format("{:.1f}", par.rtp * 100)),
+        texts.fill(kStakeReturnLine, fmt::format("{:.1f}", (par.rtp + jackpotReturn) * 100)),
         texts.fill(kHitLine, oneIn(host, par.hitFrequency)),
         texts.fill(kFreeSpinLine, oneIn(host, par.freeSpinTrigger)),
         texts.fill(kJackpotLine, oneIn(host, par.jackpotSpinProbability)),
@@ -235,8 +236,10 @@ std::string SlotPayTableDialog::DescribeFigures(GameHost& host, const SlotParFig
 }
 
 void SlotPayTableDialog::StartFigures(const ISlotGame& game) {
+    figures.reset();
+    figuresLines = game.session().Stake().Lines();
     try {
-        sheet = std::make_unique<SlotParSheet>(game.session().Rule());
+        sheet = std::make_unique<SlotParSheet>(game.session().Rule(), figuresLines);
     } catch (const std::exception& fault) {
         Log::error("SlotPayTableDialog: no figures for {}: {}", game.PATH_CONFIGS, fault.what());
     }
@@ -268,9 +271,15 @@ void SlotPayTableDialog::update(float) {
 void SlotPayTableDialog::ShowFigures() {
     if (!txtFigures)
         return;
-    if (figures)
-        txtFigures->setText(DescribeFigures(host(), *figures));
-    else if (sheet)
+    if (figures) {
+        const ISlotGame* game = FindGame();
+        const double jackpot =
+            game ? SlotParSheet::JackpotReturn(*figures, game->session().Stake().Total(),
+                                               game->session().Stake().TopTotal(),
+                                               SlotRule::DEFAULT_JACKPOT)
+                 : 0;
+        txtFigures->setText(DescribeFigures(host(), *figures, jackpot));
+    } else if (sheet)
         txtFigures->setText(
             texts().fill(kWorkingLine, std::to_string(static_cast<int>(sheet->Progress() * 100))));
 }

@@ -18,7 +18,8 @@
 class ISlotGame;
 
 // A machine's pay table, in pages: what each symbol pays, read from the machine's own
-// pay table, and the machine's exact figures in plain words. The figures take every
+// pay table, and the machine's exact figures in plain words at the player's lines, with
+// the return at the player's stake, the jackpot's share included. The figures take every
 // combination of stops, about a second of work: it is spread over the frames from the
 // first show on, a few milliseconds a frame.
 //
@@ -41,8 +42,10 @@ class SlotPayTableDialog : public BaseDialog, public GameHostClient {
     void ShowPage(int page);
     int currentPage() const { return page; }
 
-    // The words of the second page for a machine's figures.
-    static std::string DescribeFigures(GameHost& host, const SlotParFigures& figures);
+    // The words of the second page for a machine's figures; jackpotReturn is the jackpot's
+    // share of the return at the player's stake.
+    static std::string DescribeFigures(GameHost& host, const SlotParFigures& figures,
+                                       double jackpotReturn);
     // What one symbol pays, one line per count ("5  x500"), best first.
     static std::string DescribePays(const Texts& texts, const SymbolRewardInfo& reward);
 
@@ -66,4 +69,6 @@ class SlotPayTableDialog : public BaseDialog, public GameHostClient {
     bool gridBuilt = false;
     std::unique_ptr<SlotParSheet> sheet;
     std::optional<SlotParFigures> figures;
+    // The lines the figures are for: other lines picked since start them again.
+    std::vector<int> figuresLines;
 };

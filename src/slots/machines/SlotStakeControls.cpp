@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "shell/frame/GameUtils.h"
-
 void SlotStakeControls::StepBet(SlotStake& stake, int by) {
     stake.StepBet(by);
     Show(stake);
@@ -25,7 +23,7 @@ void SlotStakeControls::Show(const SlotStake& stake) {
     if (labels_.lines)
         labels_.lines->setText(std::to_string(stake.LineCount()));
     if (labels_.bet)
-        labels_.bet->setText(GameUtils::FormatMoneyDot(stake.BetInLine(), "."));
+        labels_.bet->setText(machine_.host().money(stake.BetInLine()));
     if (labels_.totalBet)
-        labels_.totalBet->setText(GameUtils::FormatMoneyDot(stake.Total(), "."));
+        labels_.totalBet->setText(machine_.host().money(stake.Total()));
 }

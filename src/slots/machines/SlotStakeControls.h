@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/GameHostClient.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
 #include "slots/machines/SlotLineBoard.h"
@@ -16,7 +17,9 @@ class SlotStakeControls {
         Ref<Text>& totalBet;
     };
 
-    SlotStakeControls(Labels labels, SlotLineBoard& board) : labels_(labels), board_(board) {}
+    // The amounts are worded by the machine's host.
+    SlotStakeControls(Labels labels, SlotLineBoard& board, const GameHostClient& machine)
+        : labels_(labels), board_(board), machine_(machine) {}
 
     void StepBet(SlotStake& stake, int by);
     void SelectMaxBet(SlotStake& stake);
@@ -26,4 +29,5 @@ class SlotStakeControls {
   private:
     Labels labels_;
     SlotLineBoard& board_;
+    const GameHostClient& machine_;
 };

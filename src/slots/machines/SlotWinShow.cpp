@@ -18,9 +18,11 @@ std::string SlotWinShow::WinDialogName(const SlotDataResult& result, std::int64_
         default:
             break;
     }
-    if (totalStake <= 0 || result.moneyWin < totalStake)
+    if (totalStake <= 0 || result.moneyWin < kBigWinTimes * totalStake)
         return "Win";
-    return result.moneyWin / totalStake < 2 ? "BigWin" : "MegaWin";
+    if (result.moneyWin < kMegaWinTimes * totalStake)
+        return "BigWin";
+    return result.moneyWin < kSuperWinTimes * totalStake ? "MegaWin" : "SuperWin";
 }
 
 void SlotWinShow::OpenWinDialog(const std::string& name, std::int64_t amount) {

@@ -243,3 +243,14 @@ SlotParFigures SlotParSheet::Compute(const SlotRule& rule, unsigned threads) {
     sheet.RunAll(threads);
     return sheet.Figures();
 }
+
+double SlotParSheet::JackpotReturn(const SlotParFigures& figures, std::int64_t totalStake,
+                                   std::int64_t topTotalStake, std::int64_t pool) {
+    if (totalStake <= 0 || topTotalStake <= 0) {
+        return 0;
+    }
+    const auto paid = static_cast<double>(SlotRule::JackpotShare(pool, totalStake, topTotalStake));
+    // Every spin of the chain, the free ones too, may hit the jackpot at the same stake.
+    return figures.jackpotSpinProbability * (1 + figures.freeSpinsPerSpin) * paid /
+           static_cast<double>(totalStake);
+}

@@ -44,6 +44,12 @@ class SlotParSheet {
     }
     static SlotParFigures Compute(const SlotRule& rule, unsigned threads = 1);
 
+    // The jackpot's share of the return, in total stakes, of spins at that total stake
+    // (free spins included) when the pool holds that amount: a jackpot spin pays the pool
+    // times the total stake over the machine's top total stake, rounded down.
+    static double JackpotReturn(const SlotParFigures& figures, std::int64_t totalStake,
+                                std::int64_t topTotalStake, std::int64_t pool);
+
     // The sums of the combinations of one stop of reel A (defined with the sheet).
     struct Sums;
 

@@ -41,8 +41,8 @@ int rowIndex(const LineInfo& line, int reel, int row) {
 
 }  // namespace
 
-void SlotRule::SetJackpotSource(std::function<std::int64_t()> currentAmount) {
-    jackpotSource_ = std::move(currentAmount);
+void SlotRule::SetJackpotSource(std::function<std::int64_t(std::int64_t)> payAtStake) {
+    jackpotSource_ = std::move(payAtStake);
 }
 
 void SlotRule::Init(int totalReel, int totalLine, Reel reels, Line lines, SymbolReward rewards) {
@@ -153,8 +153,9 @@ int SlotRule::CountScatters(const SlotGrid& reels) {
 }
 
 const std::vector<SlotRule::PreparedLine>& SlotRule::ActiveLines(const std::vector<int>& line) {
-    // An unknown id is logged on every spin, as the machine asks for it every time.
-    if (!activeKnown_ || line != activeIds_ || activeLines_.size() != line.size()) {
+    // Kept while the same ids come again, so that an id the file lacks is logged once, not
+    // on every spin.
+    if (!activeKnown_ || line != activeIds_) {
         std::vector<const LineInfo*> infos;
         ResolveLines(line, infos);
         activeLines_ = PrepareLines(infos);
@@ -255,6 +256,8 @@ void SlotRule::AppendLineWins(std::int64_t betInLine, const std::vector<Prepared
                               const SlotGrid& reels, std::vector<LineWin>& into) const {
     // Reuses the entries (and their row lists) of a result that is played again.
     std::size_t used = 0;
+    // The jackpot is won once a spin, however many lines show it.
+    bool jackpotPaid = false;
     const unsigned live = LiveStarts(reels);
     for (const PreparedLine& line : lines) {
         if (!StartsLive(line, live)) {
@@ -270,7 +273,14 @@ void SlotRule::AppendLineWins(std::int64_t betInLine, const std::vector<Prepared
         LineWin& win = into[used++];
         win.id = line.id;
         win.jackpot = match.jackpot;
-        win.moneyWin = match.jackpot ? CurrentJackpot() : checkedProduct(match.pay, betInLine);
+        if (match.jackpot) {
+            win.moneyWin = jackpotPaid ? 0
+                                       : CurrentJackpot(checkedProduct(
+                                             betInLine, static_cast<std::int64_t>(lines.size())));
+            jackpotPaid = true;
+        } else {
+            win.moneyWin = checkedProduct(match.pay, betInLine);
+        }
         win.symbols.assign(line.rows.begin(), line.rows.begin() + match.count);
     }
     into.resize(used);
@@ -383,6 +393,17 @@ std::string SlotRule::getSymbolNameById(int id) {
     return names[id - 1];
 }
 
-std::int64_t SlotRule::CurrentJackpot() const {
-    return jackpotSource_ ? jackpotSource_() : DEFAULT_JACKPOT;
+std::int64_t SlotRule::CurrentJackpot(std::int64_t totalStake) const {
+    return jackpotSource_ ? jackpotSource_(totalStake) : DEFAULT_JACKPOT;
+}
+
+std::int64_t SlotRule::JackpotShare(std::int64_t pool, std::int64_t totalStake,
+                                    std::int64_t topTotalStake) {
+    if (pool <= 0 || totalStake <= 0) {
+        return 0;
+    }
+    if (topTotalStake <= 0 || totalStake >= topTotalStake) {
+        return pool;
+    }
+    return static_cast<std::int64_t>(static_cast<__int128>(pool) * totalStake / topTotalStake);
 }

@@ -28,7 +28,8 @@ class SlotRule {
     static constexpr int MAX_COUNTED_SCATTERS = 5;
 
     // How one payline of a grid matches. pay is the stake multiplier, 0 when the line
-    // pays nothing; a jackpot line pays the jackpot instead of pay x stake.
+    // pays nothing; a jackpot line pays the spin's share of the jackpot (once a spin)
+    // instead of pay x stake.
     struct LineMatch {
         int count = 0;
         int symbol = -1;
@@ -53,8 +54,13 @@ class SlotRule {
     explicit SlotRule(RandomSource& random) : random_(&random) {}
 
     void SetRandom(RandomSource& random) { random_ = &random; }
-    // The current jackpot, read whenever a jackpot line is paid.
-    void SetJackpotSource(std::function<std::int64_t()> currentAmount);
+    // What a jackpot spin at a total stake pays, asked whenever one is paid.
+    void SetJackpotSource(std::function<std::int64_t(std::int64_t totalStake)> payAtStake);
+    // The part of the pool a jackpot spin at that total stake wins: all of it at the top
+    // total stake, less in proportion below it (rounded down), so that a low stake does
+    // not win what only the top stake risks for.
+    static std::int64_t JackpotShare(std::int64_t pool, std::int64_t totalStake,
+                                     std::int64_t topTotalStake);
 
     void Init(int totalReel, int totalLine, Reel reels, Line lines, SymbolReward rewards);
 
@@ -149,10 +155,10 @@ class SlotRule {
     const std::vector<PreparedLine>& ActiveLines(const std::vector<int>& line);
     void AppendLineWins(std::int64_t betInLine, const std::vector<PreparedLine>& lines,
                         const SlotGrid& reels, std::vector<LineWin>& into) const;
-    std::int64_t CurrentJackpot() const;
+    std::int64_t CurrentJackpot(std::int64_t totalStake) const;
 
     RandomSource* random_ = nullptr;
-    std::function<std::int64_t()> jackpotSource_;
+    std::function<std::int64_t(std::int64_t)> jackpotSource_;
     Reel reels_;
     Line lines_;
     SymbolReward rewards_;

@@ -5,19 +5,26 @@
 SlotSession::SlotSession(SlotRule rule, SlotStake stake, SlotWallet& wallet, SlotJackpotPool* pool)
     : rule_(std::move(rule)), stake_(std::move(stake)), wallet_(wallet), pool_(pool) {
     if (pool_ != nullptr) {
-        rule_.SetJackpotSource([pool] { return pool->Amount(); });
+        rule_.SetJackpotSource([this](std::int64_t totalStake) {
+            return SlotRule::JackpotShare(pool_->Amount(), totalStake, stake_.TopTotal());
+        });
     }
 }
 
 inline bool SlotSession::Charge(bool free, const SlotBet& bet) {
     const bool poolWon = pool_ != nullptr && result_.winType == WinType::JACKPOT;
     if (poolWon) {
-        pool_->Claim();
+        std::int64_t paid = 0;
+        for (const LineWin& line : result_.lines) {
+            paid += line.jackpot ? line.moneyWin : 0;
+        }
+        pool_->Claim(paid);
     }
     if (free) {
         freeSpins_.TakeFreeSpin();
     }
-    if (wallet_.ChargeSpin(free ? 0 : bet.Total(), result_.moneyWin)) [[likely]] {
+    if (wallet_.ChargeSpin(free ? 0 : bet.Total(), result_.moneyWin,
+                           freeSpins_.LeftAfter(result_, bet))) [[likely]] {
         return true;
     }
     if (free) {
@@ -65,6 +72,12 @@ SlotSession::WinEffects SlotSession::ApplyWonEffects() {
         applied.freeSpinsWon = freeSpins_.Award(result_, wonFreeSpinsAt_);
     }
     return applied;
+}
+
+std::int64_t SlotSession::JackpotAtStake() const {
+    return pool_ != nullptr
+               ? SlotRule::JackpotShare(pool_->Amount(), stake_.Total(), stake_.TopTotal())
+               : 0;
 }
 
 void SlotSession::Leave() {

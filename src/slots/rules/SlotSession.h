@@ -36,7 +36,8 @@ class SlotSession {
         int freeSpinsWon = 0;
     };
 
-    // The jackpot lines pay the pool's amount; without a pool the rule's default.
+    // A jackpot spin pays the pool's share at its stake (SlotRule::JackpotShare, the whole
+    // pool at the stake's top total); without a pool the rule's default.
     SlotSession(SlotRule rule, SlotStake stake, SlotWallet& wallet,
                 SlotJackpotPool* pool = nullptr);
     SlotSession(const SlotSession&) = delete;
@@ -71,6 +72,8 @@ class SlotSession {
     void Leave();
 
     bool SpinUnderWay() const { return unpaid_; }
+    // What a jackpot spin at the current stake would win now.
+    std::int64_t JackpotAtStake() const;
     // The last spin started, null before the first or after one that did not start.
     const SlotDataResult* Result() const { return hasResult_ ? &result_ : nullptr; }
     // The total stake the last spin started was played at, and whether it was free.

@@ -17,7 +17,7 @@ class SlotSimulation {
         std::int64_t staked = 0;
         // Line wins of paid and free spins, jackpot lines left out.
         std::int64_t returned = 0;
-        // Spins with a jackpot line, and the jackpot lines (each pays the whole jackpot).
+        // Spins with a jackpot line, and the jackpot lines (a spin wins the jackpot once).
         std::int64_t jackpots = 0;
         std::int64_t jackpotLines = 0;
     };

@@ -1,5 +1,6 @@
 #include "slots/rules/SlotStake.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -55,4 +56,20 @@ void SlotStake::SelectLines(int count) {
     for (int id = 1; id <= count; ++id) {
         bet_.lines.push_back(id);
     }
+}
+
+std::int64_t SlotStake::TopTotal() const {
+    return stakeTable_.empty() ? 0 : stakeTable_.back() * maxLines_;
+}
+
+std::optional<SlotBet> SlotStake::Offered(std::int64_t betInLine, int lines) const {
+    if (lines < 1 || lines > maxLines_ ||
+        std::find(stakeTable_.begin(), stakeTable_.end(), betInLine) == stakeTable_.end()) {
+        return std::nullopt;
+    }
+    SlotBet bet{betInLine, {}};
+    for (int id = 1; id <= lines; ++id) {
+        bet.lines.push_back(id);
+    }
+    return bet;
 }

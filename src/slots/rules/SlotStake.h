@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "slots/rules/SlotBet.h"
@@ -27,6 +28,10 @@ class SlotStake {
     const std::vector<int>& Lines() const { return bet_.lines; }
     std::int64_t Total() const { return bet_.Total(); }
     const SlotBet& Bet() const { return bet_; }
+    // The stake on every line at the highest stake per line.
+    std::int64_t TopTotal() const;
+    // The bet of that stake per line on paylines 1 to lines, when the machine offers it.
+    std::optional<SlotBet> Offered(std::int64_t betInLine, int lines) const;
 
   private:
     std::vector<std::int64_t> stakeTable_;

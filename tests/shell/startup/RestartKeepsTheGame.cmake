@@ -49,7 +49,8 @@ set(expected_keys
     DateCreateAccount TempMoney Noads DailyReward DateLastLogin DayStreak IsReward DaysCounted
     UserStatistics WheelLuckyTicket MiniGame777 DateLastSpin MinuteRemain IsSpin
     PokerStatistics TotalMatch TotalWinMatch BuyInRate FreeReward TimeRemain IsReward Count
-    TotalTime UnpaidSpinWin GrantedPurchases UnpaidWheelPrize ClaimedMissionTiers)
+    TotalTime UnpaidSpinWin GrantedPurchases UnpaidWheelPrize ClaimedMissionTiers SlotFreeSpins
+    fruit Count BetInLine Lines ocean Count BetInLine Lines)
 expect_equal("USER_PROFILE members" "${keys}" "${expected_keys}")
 expect_match("USER_PROFILE" "${record}"
     "^{\"IsNewAccount\":1,\"IsLogin\":-1,\"UserId\":1,\"DeviceId\":\"[0-9a-f]+\",\"FacebookId\":\"\",\"UserName\":\"\",\"PassWord\":\"\",\"NickName\":\"PLAYER\",\"Avartar\":[1-9],\"Money\":10000,")

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -10,11 +11,11 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "shell/startup/LanguageManager.h"
 #include "slots/machines/ISlotFreeSpin.h"
 #include "slots/machines/ISlotGame.h"
 #include "slots/machines/ISlotJackpot.h"
 #include "slots/machines/SlotSceneFixture.h"
-#include "slots/machines/SlotText.h"
 #include "slots/machines/SlotWinShow.h"
 
 namespace {
@@ -139,6 +140,65 @@ TEST_F(SlotMachineTest, ScattersAddTheirFreeSpinsEvenWhenTheNextSpinComesBeforeT
     EXPECT_EQ(coins(), 1000 - 20);
 }
 
+// Free spins won are the player's: leaving, or a kill while the reels turn, keeps them
+// (with their stake) for the next opening, which offers them and plays them at that stake.
+TEST_F(SlotMachineTest, FreeSpinsLeftAreOfferedAtTheNextOpeningAndPlayedAtTheirStake) {
+    Grid scatters = {{{2, 5, 6}, {2, 8, 9}, {2, 11, 12}, {4, 5, 6}, {7, 8, 9}}};
+    keepsRecord = true;
+    for (const bool killedWhileTurning : {false, true}) {
+        ISlotGame& won = openFruit(scatters, 1000);
+        won.OnClickAddBet();
+        won.OnClickSpin();
+        EXPECT_EQ(coins(), 1000 - 100);
+        advance(killedWhileTurning ? 0.5 : 4);
+        // The next run: the reels no longer show scatters.
+        ISlotGame& game = openFruit(kLosingGrid, 1000);
+        EXPECT_EQ(game.freeSpin(), 10) << killedWhileTurning;
+        EXPECT_EQ(label("FreeSpin/Panel/Text"), "FREE SPIN: 10");
+        EXPECT_TRUE(shown("Game_Slot_Fruit/Popup/MessageBox"));
+        EXPECT_EQ(label("Popup/MessageBox/Panel/Title"),
+                  LanguageManager::Text(ISlotGame::kFreeSpinsKeptTitle));
+        EXPECT_EQ(label("BottomBar/Bet/Value/Text"), "5");
+        EXPECT_TRUE(shown("Game_Slot_Fruit/BottomBar/StakeLocked"));
+        game.OnClickSpin();
+        EXPECT_EQ(coins(), 1000);
+        EXPECT_EQ(game.session().SpinTotalStake(), 100);
+        letReelsStop();
+        // Leaving with nine left keeps nine.
+        ISlotGame& again = openFruit(kLosingGrid, 1000);
+        EXPECT_EQ(again.freeSpin(), 9);
+        while (again.freeSpin() > 0) {
+            again.OnClickSpin();
+            letReelsStop();
+        }
+        EXPECT_FALSE(shown("Game_Slot_Fruit/BottomBar/StakeLocked"));
+        EXPECT_EQ(openFruit(kLosingGrid, 1000).freeSpin(), 0);
+    }
+}
+
+// Free spins are played at the stake that won them, so the stake cannot change meanwhile.
+TEST_F(SlotMachineTest, BetLinesAndMaxBetAreLockedWhileFreeSpinsRemain) {
+    ISlotGame& game = openFruit(kLosingGrid, 1000);
+    game.session().FreeSpins().Award(freeSpinsWon(2), game.session().Stake().Bet());
+    game.OnInteractiveButton(true);
+    EXPECT_TRUE(shown("Game_Slot_Fruit/BottomBar/StakeLocked"));
+    for (const auto& control : game.stakeButtons)
+        EXPECT_FALSE(control->getComponent<Button>()->interactable()) << control->name();
+    game.OnClickAddBet();
+    game.OnClickSubLine();
+    game.OnClickMaxBet();
+    EXPECT_EQ(game.session().Stake().Total(), 20);
+    EXPECT_FALSE(game.isSpin);
+    for (int spin = 0; spin < 2; ++spin) {
+        game.OnClickSpin();
+        letReelsStop();
+    }
+    EXPECT_TRUE(controlsUnlocked(game));
+    EXPECT_FALSE(shown("Game_Slot_Fruit/BottomBar/StakeLocked"));
+    game.OnClickAddBet();
+    EXPECT_EQ(game.session().Stake().BetInLine(), 5);
+}
+
 TEST_F(SlotMachineTest, AutoPlayStopsWithTheMessageWhenCoinsRunOutAndKeepsTheToggleOn) {
     ISlotGame& game = openFruit(kLosingGrid, 40);
     ASSERT_TRUE(game.toggleAuto);
@@ -149,7 +209,8 @@ TEST_F(SlotMachineTest, AutoPlayStopsWithTheMessageWhenCoinsRunOutAndKeepsTheTog
     EXPECT_EQ(coins(), 0);
     EXPECT_FALSE(game.isSpin);
     EXPECT_TRUE(shown("Game_Slot_Fruit/Popup/MessageBox"));
-    EXPECT_EQ(label("Popup/MessageBox/Panel/Content"), SlotText::Get(ISlotGame::kNoMoneyText));
+    EXPECT_EQ(label("Popup/MessageBox/Panel/Content"),
+              LanguageManager::Text(ISlotGame::kNoMoneyText));
     EXPECT_TRUE(log.contains(Log::Level::Debug, "BAN KHONG DU TIEN DE THUC HIEN LUOT QUAY"));
     EXPECT_TRUE(game.toggleAuto->isOn());
     EXPECT_FALSE(controlsUnlocked(game));
@@ -164,10 +225,13 @@ TEST_F(SlotMachineTest, TheWinDisplayFollowsTheSizeOfTheWin) {
         const char* dialog;
     };
     for (const Case& c : std::vector<Case>{{WinType::NONE, 0, ""},
-                                           {WinType::NORMAL, 19, "Win"},
-                                           {WinType::NORMAL, 20, "BigWin"},
-                                           {WinType::NORMAL, 39, "BigWin"},
-                                           {WinType::NORMAL, 40, "MegaWin"},
+                                           {WinType::NORMAL, 20, "Win"},
+                                           {WinType::NORMAL, 199, "Win"},
+                                           {WinType::NORMAL, 200, "BigWin"},
+                                           {WinType::NORMAL, 499, "BigWin"},
+                                           {WinType::NORMAL, 500, "MegaWin"},
+                                           {WinType::NORMAL, 999, "MegaWin"},
+                                           {WinType::NORMAL, 1000, "SuperWin"},
                                            {WinType::FREE_SPIN, 0, "FreeSpin"},
                                            {WinType::JACKPOT, 100000, "Jackpot"}}) {
         SlotDataResult result;
@@ -184,11 +248,17 @@ TEST_F(SlotMachineTest, AWinIsPaidThenShownThenItsLinesLightUpOneAfterAnother) {
     // Twenty lines of five cherries at 100 times the stake of 1.
     EXPECT_EQ(coins(), 1000 - 20 + 2000);
     EXPECT_EQ(label("BottomBar/Win/Value/Text"), "2.000");
+    // A hundred times the stake: the super win display, its amount counting up.
     advance(0.25);
-    EXPECT_TRUE(shown("Game_Slot_Fruit/Popup/MegaWin"));
-    EXPECT_EQ(label("Popup/MegaWin/Panel/Amount"), "2.000");
-    advance(2.0 + 0.3);
-    EXPECT_FALSE(shown("Game_Slot_Fruit/Popup/MegaWin"));
+    EXPECT_TRUE(shown("Game_Slot_Fruit/Popup/SuperWin"));
+    const std::string early = label("Popup/SuperWin/Panel/Amount");
+    EXPECT_NE(early, "2.000");
+    advance(0.5);
+    EXPECT_NE(label("Popup/SuperWin/Panel/Amount"), early);
+    advance(0.6);
+    EXPECT_EQ(label("Popup/SuperWin/Panel/Amount"), "2.000");
+    advance(2.0 + 0.3 - 1.1);
+    EXPECT_FALSE(shown("Game_Slot_Fruit/Popup/SuperWin"));
     EXPECT_EQ(shownLines(game), 1);
     EXPECT_TRUE(game.OnGetLineWinById(1)->isShown());
     advance(0.6 * 19);
@@ -243,9 +313,12 @@ TEST_F(SlotMachineTest, AJackpotLeftUnfinishedIsPaidAndTheJackpotStartsAgain) {
     advance(1);
     engine->scenes().loadNow("Elsewhere");
     step();
-    // Every one of the twenty lines is a jackpot line and pays the jackpot shown.
-    EXPECT_EQ(coins(), 1000 - 20 + 20 * amount);
-    EXPECT_EQ(engine->store().getString(key), "100000");
+    // Every one of the twenty lines is a jackpot line; the spin wins the share of the pool
+    // its stake of 20 is of the top stake of 4 000, and the rest of the pool stays.
+    const std::int64_t share = amount * 20 / 4000;
+    EXPECT_EQ(coins(), 1000 - 20 + share);
+    EXPECT_EQ(engine->store().getString(key),
+              std::to_string(std::max(amount - share, ISlotJackpot::DEFAULT_JACKPOT)));
 }
 
 // A game killed while the reels turn pays the spin's win at the next start, so the pool
@@ -259,12 +332,15 @@ TEST_F(SlotMachineTest, AWonJackpotLeavesTheSavesWithTheChargeAndStaysShownUntil
     ASSERT_GT(amount, ISlotJackpot::DEFAULT_JACKPOT);
     ASSERT_EQ(engine->store().getString(jackpot->key()), std::to_string(amount));
     game.OnClickSpin();
+    const std::int64_t share = amount * 20 / 4000;
+    const std::string rest =
+        std::to_string(std::max(amount - share, ISlotJackpot::DEFAULT_JACKPOT));
     advance(1.2);
-    EXPECT_EQ(engine->store().getString(jackpot->key()), "100000");
+    EXPECT_EQ(engine->store().getString(jackpot->key()), rest);
     EXPECT_GT(jackpot->GetJackpot(), amount);
-    EXPECT_EQ(engine->store().getString(jackpot->key()), "100000");
+    EXPECT_EQ(engine->store().getString(jackpot->key()), rest);
     letReelsStop();
-    EXPECT_EQ(coins(), 1000 - 20 + 20 * amount);
+    EXPECT_EQ(coins(), 1000 - 20 + share);
 }
 
 TEST_F(SlotMachineTest, TheBackKeyAsksWhetherToLeave) {
@@ -273,7 +349,8 @@ TEST_F(SlotMachineTest, TheBackKeyAsksWhetherToLeave) {
     step(2);
     advance(0.4);
     EXPECT_TRUE(shown("Game_Slot_Fruit/Popup/MessageBox"));
-    EXPECT_EQ(label("Popup/MessageBox/Panel/Title"), SlotText::Get(ISlotGame::kLeaveTitle));
+    EXPECT_EQ(label("Popup/MessageBox/Panel/Title"),
+              LanguageManager::Text(GameHost::kLeaveTitleId));
 }
 
 }  // namespace

@@ -53,10 +53,24 @@ TEST_F(SlotPayTableTest, TheSecondPageShowsTheMachinesOwnExactFiguresOnceWorkedO
     payTable->OnClickNextPage();
     step(3);
     std::string expected = SlotPayTableDialog::DescribeFigures(
-        payTable->host(), SlotParSheet::Compute(game.session().Rule()));
+        payTable->host(), SlotParSheet::Compute(game.session().Rule()), 0);
     EXPECT_EQ(payTable->txtFigures->text(), expected);
     // Twenty lines of three cherries at 5 times the stake per line: five stakes back.
     EXPECT_NE(expected.find("about 500.0 come back"), std::string::npos) << expected;
+    EXPECT_NE(expected.find("jackpot included: 500.0%"), std::string::npos) << expected;
+
+    // At one line the figures are worked out again, for that line.
+    payTable->OnCloseDialog();
+    step(30);
+    game.OnClickAddLine();
+    ASSERT_EQ(game.session().Stake().LineCount(), 1);
+    payTable = openPayTable(game);
+    ASSERT_NE(payTable, nullptr);
+    payTable->OnClickNextPage();
+    step(3);
+    EXPECT_EQ(payTable->txtFigures->text(),
+              SlotPayTableDialog::DescribeFigures(
+                  payTable->host(), SlotParSheet::Compute(game.session().Rule(), {1}), 0));
 }
 
 TEST_F(SlotPayTableTest, FiguresAndPaysAreSaidInPlainWords) {
@@ -71,11 +85,12 @@ TEST_F(SlotPayTableTest, FiguresAndPaysAreSaidInPlainWords) {
     figures.combinations = 11881376;
     // The frame's own host, as every dialog it makes gets.
     GameHost& host = FrameGameHost::instance();
-    std::string words = SlotPayTableDialog::DescribeFigures(host, figures);
+    std::string words = SlotPayTableDialog::DescribeFigures(host, figures, 0.0012);
     for (const char* part :
-         {"Of every 100 coins you stake, about 95.5 come back", "About one spin in 2.9 wins",
-          "once every 78 spins", "once every 148 518 spins", "265 times your total bet",
-          "Volatility: high", "all 11 881 376 combinations"})
+         {"Of every 100 coins you stake, about 95.5 come back",
+          "Return at your current lines and bet, jackpot included: 95.7%",
+          "About one spin in 2.9 wins", "once every 78 spins", "once every 148 518 spins",
+          "265 times your total bet", "Volatility: high", "all 11 881 376 combinations"})
         EXPECT_NE(words.find(part), std::string::npos) << part << "\n" << words;
 
     EXPECT_EQ(SlotPayTableDialog::DescribePays(Texts(host), {7, 8, 20, 70, 200}),

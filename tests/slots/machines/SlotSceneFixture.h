@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "account/AccountManager.h"
 #include "account/UserProfile.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
@@ -114,13 +115,18 @@ class SlotSceneTest : public ::testing::Test {
         managers->addComponent<SoundManager>();
         managers->addComponent<LanguageManager>();
         managers->addComponent<UserProfile>();
+        if (keepsRecord) {
+            managers->addComponent<AccountManager>();
+            managers->refreshLifecycle();
+            AccountManager::Instance()->LoadData();
+        }
         managers->refreshLifecycle();
     }
     // Opens a machine scene with that many coins and waits for its files to load.
     ISlotGame& open(const std::string& scene, std::int64_t coins = 1'000'000) {
         startEngine();
-        engine->scenes().loadNow(scene);
         LanguageManager::Instance()->LoadData();
+        engine->scenes().loadNow(scene);
         UserProfile::Instance()->setMoney(coins);
         step(10);
         ISlotGame* found = engine->sceneRoot().getComponentInChildren<ISlotGame>();
@@ -136,6 +142,8 @@ class SlotSceneTest : public ::testing::Test {
     bool shown(const std::string& path) const { return harness.isActive(path); }
     std::string textOf(const std::string& path) const { return harness.textOf(path); }
 
+    // The player record is loaded from and saved to the store, as the game does.
+    bool keepsRecord = false;
     TempFolder resources;
     TempFolder data;
     LogCapture log;

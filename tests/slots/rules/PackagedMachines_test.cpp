@@ -10,6 +10,7 @@
 #include "slots/rules/SlotConfig.h"
 #include "slots/rules/SlotMachineInfo.h"
 #include "slots/rules/SlotParSheet.h"
+#include "slots/rules/SlotStake.h"
 
 namespace {
 
@@ -98,6 +99,31 @@ TEST(PackagedMachinesTest, KeepTheirDesign) {
     EXPECT_LT(ocean.hitFrequency, fruit.hitFrequency / 2);
     EXPECT_GT(ocean.stdDev, 1.5 * fruit.stdDev);
     EXPECT_GT(ocean.maxWin, 2 * fruit.maxWin);
+}
+
+// Whatever lines and stake the player picks, the machine returns 94 to 97 % with the
+// jackpot's share at the starting pool: neither a line count nor a low stake beats it.
+TEST(PackagedMachinesTest, ReturnBetween94And97PercentAtEveryLineCountAndStake) {
+    if (SANITIZED) {
+        GTEST_SKIP() << "figures of the full machines are checked in unsanitized builds";
+    }
+    for (const SlotMachineInfo* machine : {&SlotMachineInfo::Fruit(), &SlotMachineInfo::Ocean()}) {
+        const SlotRule rule = machineRule(*machine);
+        const int topStake = static_cast<int>(machine->BET_LIST.size()) - 1;
+        for (int lines = 1; lines <= machine->MAX_LINE; ++lines) {
+            SlotStake stake(machine->BET_LIST, machine->MAX_LINE);
+            stake.SelectLines(lines);
+            const SlotParFigures par = SlotParSheet::Compute(
+                rule, stake.Lines(), std::max(1u, std::thread::hardware_concurrency()));
+            for (int index : {0, topStake / 2, topStake}) {
+                stake.SelectBet(index);
+                const double jackpot = SlotParSheet::JackpotReturn(
+                    par, stake.Total(), stake.TopTotal(), SlotRule::DEFAULT_JACKPOT);
+                EXPECT_GE(par.rtp + jackpot, 0.94) << machine->name << " " << lines << " " << index;
+                EXPECT_LE(par.rtp + jackpot, 0.97) << machine->name << " " << lines << " " << index;
+            }
+        }
+    }
 }
 
 }  // namespace

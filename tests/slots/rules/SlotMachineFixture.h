@@ -65,7 +65,7 @@ inline void init(SlotRule& rule, Reel reels = tinyStrips(), Line lines = payline
                  SymbolReward rewards = payTable()) {
     rule.Init(5, static_cast<int>(lines.lines.size()), std::move(reels), std::move(lines),
               std::move(rewards));
-    rule.SetJackpotSource([] { return JACKPOT_AMOUNT; });
+    rule.SetJackpotSource([](std::int64_t) { return JACKPOT_AMOUNT; });
 }
 
 // A grid written as the player sees it: three rows of five.

@@ -125,13 +125,13 @@ TEST(SlotRuleTest, EvaluatesTheActivePaylinesOfAGrid) {
          JP,
          -1,
          {{1, {1, 1, 1, 1, 1}, JP}}},
-        {"each jackpot line pays the whole jackpot",
+        {"the jackpot is won once a spin, on its first jackpot line",
          {{{1, 1, 1, 1, 1}}, {{1, 1, 1, 1, 1}}, BOTTOM},
          ALL,
          WinType::JACKPOT,
-         2 * JP,
+         JP,
          -1,
-         {{1, {1, 1, 1, 1, 1}, JP}, {2, {0, 0, 0, 0, 0}, JP}}},
+         {{1, {1, 1, 1, 1, 1}, JP}, {2, {0, 0, 0, 0, 0}, 0}}},
         {"four jackpot symbols pay nothing",
          {TOP, {{1, 1, 1, 1, 9}}, BOTTOM},
          ALL,
@@ -189,7 +189,10 @@ TEST(SlotRuleTest, EvaluatesTheActivePaylinesOfAGrid) {
             EXPECT_EQ(result.lines[i].id, c.lines[i].id) << c.name;
             EXPECT_EQ(result.lines[i].symbols, c.lines[i].rows) << c.name;
             EXPECT_EQ(result.lines[i].moneyWin, c.lines[i].money) << c.name;
-            EXPECT_EQ(result.lines[i].jackpot, c.lines[i].money == JP) << c.name;
+            EXPECT_EQ(result.lines[i].jackpot, c.lines[i].rows.size() == 5 &&
+                                                   c.winType == WinType::JACKPOT &&
+                                                   (c.lines[i].money == JP || i > 0))
+                << c.name;
         }
     }
 }
@@ -199,6 +202,7 @@ TEST(SlotRuleTest, EvaluatesTheActivePaylinesOfAGrid) {
 std::vector<ExpectedLine> plainLineWins(const SlotRule& rule, const Line& lines,
                                         const SlotGrid& grid) {
     std::vector<ExpectedLine> wins;
+    bool jackpotWon = false;
     for (const LineInfo& line : lines.lines) {
         const auto rows = line.rows();
         std::array<int, 5> symbols;
@@ -217,7 +221,8 @@ std::vector<ExpectedLine> plainLineWins(const SlotRule& rule, const Line& lines,
             matched.push_back(rows[reel] - 1);
         }
         const bool jackpot = count == 5 && symbol == SlotRule::SYMBOL_JACKPOT;
-        wins.push_back({line.PayLineType, matched, jackpot ? JP : pay * BET});
+        wins.push_back({line.PayLineType, matched, jackpot ? (jackpotWon ? 0 : JP) : pay * BET});
+        jackpotWon = jackpotWon || jackpot;
     }
     return wins;
 }
@@ -276,15 +281,19 @@ TEST(SlotRuleTest, AResultPlayedAgainKeepsNothingOfTheLastSpin) {
     EXPECT_FALSE(result.lines[0].jackpot);
 }
 
-TEST(SlotRuleTest, SkipsAndLogsAPaylineTheFileLacks) {
+// Logged once while the same lines are played, not on every spin of a simulation.
+TEST(SlotRuleTest, SkipsAndLogsAPaylineTheFileLacksOnce) {
     LogCapture log;
     SlotRule rule;
     init(rule);
     SlotDataResult result;
-    rule.Evaluate(BET, {99, 1}, rows({TOP, {{7, 7, 7, 9, 9}}, BOTTOM}), result);
+    for (int spin = 0; spin < 3; ++spin) {
+        rule.Evaluate(BET, {99, 1}, rows({TOP, {{7, 7, 7, 9, 9}}, BOTTOM}), result);
+        ASSERT_EQ(result.lines.size(), 1u);
+        EXPECT_EQ(result.lines[0].id, 1);
+    }
     EXPECT_TRUE(log.has(RuleLog::Level::Error, "KHONG CO LINE NAY TRONG CONFIGS: 99"));
-    ASSERT_EQ(result.lines.size(), 1u);
-    EXPECT_EQ(result.lines[0].id, 1);
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 TEST(SlotRuleTest, GivesNoResultForAConfigurationItCannotEvaluate) {

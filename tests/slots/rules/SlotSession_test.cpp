@@ -70,7 +70,7 @@ class RecordingPool : public SlotJackpotPool {
   public:
     explicit RecordingPool(Events& events) : events_(events) {}
     std::int64_t Amount() override { return 250'000; }
-    void Claim() override { events_.push_back("claim"); }
+    void Claim(std::int64_t paid) override { events_.push_back("claim " + std::to_string(paid)); }
     void Unclaim() override { events_.push_back("unclaim"); }
     void Reset() override { events_.push_back("reset"); }
 
@@ -82,9 +82,10 @@ class RecordingWallet : public SlotMemoryWallet {
   public:
     RecordingWallet(std::int64_t balance, Events& events)
         : SlotMemoryWallet(balance), events_(events) {}
-    bool ChargeSpin(std::int64_t stake, std::int64_t owedWin) override {
+    bool ChargeSpin(std::int64_t stake, std::int64_t owedWin,
+                    const SlotFreeSpinAccount::Left& freeSpinsLeft) override {
         events_.push_back("charge " + std::to_string(stake) + " owe " + std::to_string(owedWin));
-        return !refuses && SlotMemoryWallet::ChargeSpin(stake, owedWin);
+        return !refuses && SlotMemoryWallet::ChargeSpin(stake, owedWin, freeSpinsLeft);
     }
     void PayOwedWin(std::int64_t win) override {
         events_.push_back("pay " + std::to_string(win));
@@ -172,6 +173,9 @@ TEST_F(SlotSessionTest, ASpinIsChargedWithItsWinOwedAndPaidOnceWhenTheReelsStop)
 
 TEST_F(SlotSessionTest, FreeSpinsArePlayedAtTheStakeOfTheSpinThatWonThem) {
     ASSERT_EQ(spin(SCATTERS), SlotSession::SpinStart::Started);
+    // The charge's save keeps the free spins the spin won, at its stake.
+    EXPECT_EQ(wallet->FreeSpinsKept().count, 5);
+    EXPECT_EQ(wallet->FreeSpinsKept().bet.Total(), 8);
     session->FinishSpin();
     // Between the reels stopping and the win show, the player picks another stake.
     session->Stake().SelectMaxBet();
@@ -186,6 +190,8 @@ TEST_F(SlotSessionTest, FreeSpinsArePlayedAtTheStakeOfTheSpinThatWonThem) {
         ASSERT_EQ(session->StartSpin(), SlotSession::SpinStart::Started);
         EXPECT_TRUE(session->SpinWasFree());
         EXPECT_EQ(session->SpinTotalStake(), 8);
+        // Each free spin's save keeps those left after it, the five it may win included.
+        EXPECT_EQ(wallet->FreeSpinsKept().count, played == 1 ? 9 : 10 - played);
         session->FinishSpin();
     }
     EXPECT_EQ(wallet->Balance(), 1000 - 8 + 9 * 160);
@@ -213,7 +219,8 @@ TEST_F(SlotSessionTest, AWonJackpotIsClaimedBeforeTheChargeAndStartsAgainOnce) {
         SCOPED_TRACE(c.name);
         restart(1000);
         ASSERT_EQ(spin(JACKPOT), SlotSession::SpinStart::Started);
-        EXPECT_EQ(session->Result()->moneyWin, 250'000);
+        // The pool of 250 000 times the total stake of 8 over the top total of 20.
+        EXPECT_EQ(session->Result()->moneyWin, 100'000);
         if (c.reelsStopped) {
             session->FinishSpin();
         }
@@ -222,8 +229,27 @@ TEST_F(SlotSessionTest, AWonJackpotIsClaimedBeforeTheChargeAndStartsAgainOnce) {
         }
         session->Leave();
         session->Leave();
-        EXPECT_EQ(events, (Events{"claim", "charge 8 owe 250000", "pay 250000", "reset"}));
-        EXPECT_EQ(wallet->Balance(), 1000 - 8 + 250'000);
+        EXPECT_EQ(events, (Events{"claim 100000", "charge 8 owe 100000", "pay 100000", "reset"}));
+        EXPECT_EQ(wallet->Balance(), 1000 - 8 + 100'000);
+    }
+}
+
+// The whole pool is won only at the top stake; a lower stake wins its share of it, and
+// free spins won at one stake are played at that stake, whatever the controls pick later.
+TEST_F(SlotSessionTest, TheJackpotPaysThePoolInProportionToTheStake) {
+    struct Case {
+        int betIndex;
+        int lines;
+        std::int64_t won;
+    };
+    for (const Case& c : {Case{0, 1, 12'500}, Case{1, 4, 100'000}, Case{2, 4, 250'000}}) {
+        restart(1000);
+        session->Stake().SelectBet(c.betIndex);
+        session->Stake().SelectLines(c.lines);
+        EXPECT_EQ(session->JackpotAtStake(), c.won) << c.betIndex;
+        ASSERT_EQ(spin(JACKPOT), SlotSession::SpinStart::Started);
+        EXPECT_EQ(session->Result()->moneyWin, c.won) << c.betIndex;
+        EXPECT_EQ(events.front(), "claim " + std::to_string(c.won));
     }
 }
 
@@ -238,7 +264,7 @@ TEST_F(SlotSessionTest, ASpinThatCannotBeChargedTakesNothingAndGivesTheClaimBack
         EXPECT_FALSE(session->SpinUnderWay());
         EXPECT_EQ(session->FreeSpins().Remaining(), freeSpins);
         const std::string stake = freeSpins > 0 ? "0" : "8";
-        EXPECT_EQ(events, (Events{"claim", "charge " + stake + " owe 250000", "unclaim"}));
+        EXPECT_EQ(events, (Events{"claim 100000", "charge " + stake + " owe 100000", "unclaim"}));
         session->Leave();
         EXPECT_EQ(wallet->Balance(), 1000);
     }
