@@ -38,9 +38,6 @@ std::string BlackJackLogic::getPointToString(const CardList& cards) {
     if (cards.size() < 3 && checkBlackJack(cards)) {
         return std::to_string(BLACKJACK);
     }
-    if (cards.size() < 3 && isAce(cards)) {
-        return std::to_string(sum + 10) + "/" + std::to_string(sum);
-    }
     return std::to_string(sum);
 }
 

@@ -20,8 +20,8 @@ class BlackJackLogic {
     static bool checkBlackJack(const CardList& cards);
     // 21 for a natural, else the sum of the card values with aces as 1.
     static int getPoint(const CardList& cards);
-    // The total shown beside a hand; a two-card hand with an ace also offers the ace
-    // as eleven ("18/8").
+    // The total shown beside a hand: the one the rules count, so an ace and a seven
+    // show 8, never "18/8", which would offer an eleven this table does not have.
     static std::string getPointToString(const CardList& cards);
     static BlackJackCompareType compareCard(const CardList& player, const CardList& dealer);
 

@@ -7,9 +7,10 @@
 #include "blackjack/table/BlackJackWin.h"
 #include "cards/BlackJackCardDeck.h"
 #include "platform/core/Binder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "shell/frame/GameManager.h"
 #include "shell/startup/LoadingScene.h"
-#include "table/TableHost.h"
 
 void BlackJackGame::bind(Binder& binder) {
     ICardGame::bind(binder);
@@ -181,13 +182,32 @@ void BlackJackGame::endGame() {
     if (settlement.result == BlackJackPlayer::Compare::WIN &&
         (round_.playerHasNatural() || round_.doubled())) {
         if (GameManager* manager = GameManager::Instance())
-            manager->OnShowDialog<BlackJackWin>(winDialog);
+            manager->OnShowDialog<BlackJackWin>(winDialog, settlement.payout - round_.stake());
     }
     OnEndGame();
 }
 
 void BlackJackGame::OnClickBackHome() {
-    AskToLeaveTable();
+    askToLeave();
+}
+
+void BlackJackGame::update(float) {
+    if (Engine::current().input().wasPressed(Key::Back))
+        askToLeave();
+}
+
+void BlackJackGame::askToLeave() {
+    host().playSound("BT");
+    std::string question = host().text(GameHost::kLeaveQuestionId);
+    // Leaving forfeits a stake in play: the round is not played out for the player.
+    if (state == GameState::PLAYING && !round_.isOver())
+        question.append(" ").append(
+            texts().fill(BlackJackTexts::kStakeLostId, host().money(round_.stake())));
+    Ref<BlackJackGame> self(this);
+    host().askYesNo(host().text(GameHost::kLeaveTitleId), question, [self] {
+        if (self)
+            self->OnLeaveTable();
+    });
 }
 
 BlackJackMainPlayer* BlackJackGame::mainPlayer() {
@@ -219,5 +239,5 @@ void BlackJackGame::showStake(bool isShow) {
         return;
     if (View* display = txtBet->view().parent())
         display->setActive(isShow);
-    txtBet->setText(TableHost::FormatMoneyDot(totalBet));
+    txtBet->setText(host().money(totalBet));
 }

@@ -5,6 +5,7 @@
 #include "blackjack/BlackJackAceOneRules.h"
 #include "blackjack/BlackJackRound.h"
 #include "blackjack/table/BlackJackPlayer.h"
+#include "host/GameHostClient.h"
 #include "platform/core/Sequence.h"
 #include "platform/ui/Text.h"
 #include "table/ICardGame.h"
@@ -20,7 +21,7 @@ class BlackJackMainPlayer;
 // stake display), "winDialog" (the win dialog's template).
 // Handlers offered: "OnClickClearBet", "OnClickDealCard", "OnClickHit", "OnClickStand",
 // "OnClickDouble", "OnClickBackHome".
-class BlackJackGame : public ICardGame {
+class BlackJackGame : public ICardGame, public GameHostClient {
   public:
     enum class GameState : int { NONE = 0, BETTING = 1, PLAYING = 2 };
 
@@ -62,7 +63,13 @@ class BlackJackGame : public ICardGame {
     Ref<Text> txtBet;
     std::string winDialog = kWinDialogPath;
 
+  protected:
+    // The back key asks the same question as the back button.
+    void update(float dt) override;
+
   private:
+    // The leave question; in the middle of a round it says the stake is lost.
+    void askToLeave();
     void showStake(bool isShow);
     // The seat whose hand's turn it is; none once the round is over.
     BlackJackPlayer* seatOnTurn();

@@ -3,7 +3,6 @@
 #include "blackjack/table/BlackJackTexts.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
-#include "table/TableHost.h"
 
 void BlackJackMainPlayer::bind(Binder& binder) {
     BlackJackPlayer::bind(binder);
@@ -66,9 +65,9 @@ void BlackJackMainPlayer::OnClear() {
 
 void BlackJackMainPlayer::OnShowWin(Compare result) {
     if (txtWin)
-        txtWin->setText(BlackJackTexts::resultText(result));
+        txtWin->setText(BlackJackTexts::resultText(texts(), result));
     if (result == Compare::WIN)
-        TableHost::OnPlaySound("COIN");
+        host().playSound("COIN");
     if (!panelWin)
         return;
     Ref<View> banner = panelWin;

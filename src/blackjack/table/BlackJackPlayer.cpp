@@ -82,7 +82,7 @@ void BlackJackPlayer::OnHitCard(Ref<View> dealer, ICardDeck::Card* card) {
 
 void BlackJackPlayer::OnBust() {
     if (status)
-        status->OnStatus(BlackJackTexts::text(BlackJackTexts::kBustId));
+        status->OnStatus(texts().get(BlackJackTexts::kBustId));
 }
 
 void BlackJackPlayer::OnStand() {

@@ -130,17 +130,20 @@ TEST_F(BlackJackTableTest, WalletThatCannotCoverTheStakeIsRefused) {
     EXPECT_EQ(wallet(), 400);
 }
 
-TEST_F(BlackJackTableTest, OnlyANaturalOrADoubledWinOpensTheWinDialog) {
+// The dialog shows what was won and counts no mission: the one it used to count is the
+// slot machines' "score 5 wins".
+TEST_F(BlackJackTableTest, OnlyANaturalOrADoubledWinOpensTheWinDialogWithTheAmount) {
     struct Case {
         const char* cards;
         const char* actions;
         bool dialog;
+        const char* amount;
     };
     const Case cases[] = {
-        {"A♠ K♥ 10♦ 7♣ 2♠", "S", true},   // natural
-        {"6♠ 5♥ 10♦ 8♣ 9♠", "D", true},   // doubled and won
-        {"10♠ 9♥ 10♦ 8♣", "S", false},    // a plain win
-        {"6♠ 5♥ 10♦ 9♣ 7♠", "D", false},  // doubled and lost
+        {"A♠ K♥ 10♦ 7♣ 2♠", "S", true, "You win 500"},    // natural
+        {"6♠ 5♥ 10♦ 8♣ 9♠", "D", true, "You win 1.000"},  // doubled and won
+        {"10♠ 9♥ 10♦ 8♣", "S", false, ""},                // a plain win
+        {"6♠ 5♥ 10♦ 9♣ 7♠", "D", false, ""},              // doubled and lost
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cards);
@@ -153,8 +156,10 @@ TEST_F(BlackJackTableTest, OnlyANaturalOrADoubledWinOpensTheWinDialog) {
         deal(500, c.cards);
         play(c.actions);
         EXPECT_EQ(engine->findView("Game_BlackJack/Popup/BlackJackWin") != nullptr, c.dialog);
-        EXPECT_EQ(missions->GetMissionById(MissionManager::kWinShown)->Progress,
-                  before + (c.dialog ? 1 : 0));
+        if (c.dialog) {
+            EXPECT_EQ(textAt("Game_BlackJack/Popup/BlackJackWin/Panel/Line"), c.amount);
+        }
+        EXPECT_EQ(missions->GetMissionById(MissionManager::kWinShown)->Progress, before);
     }
 }
 
