@@ -120,7 +120,7 @@ void BlackJackGame::OnStand() {
     if (!isPlaying)
         return;
     const bool playerStood = round_.turn() == BlackJackRound::Turn::PLAYER;
-    round_.stand();
+    round_.stand(deck(), random());
     if (playerStood)
         afterPlayerStands();
     else
