@@ -17,11 +17,16 @@ void BlackJackGame::bind(Binder& binder) {
     binder.view("panelDealCard", panelDealCard);
     binder.component("txtBet", txtBet);
     binder.value("winDialog", winDialog);
+    binder.value("table", table);
+    binder.view("splitButton", splitButton);
+    binder.view("doubleButton", doubleButton);
     binder.handler("OnClickClearBet", [this](const std::string&) { OnClickClearBet(); });
     binder.handler("OnClickDealCard", [this](const std::string&) { OnClickDealCard(); });
     binder.handler("OnClickHit", [this](const std::string&) { OnClickHit(); });
     binder.handler("OnClickStand", [this](const std::string&) { OnClickStand(); });
     binder.handler("OnClickDouble", [this](const std::string&) { OnClickDouble(); });
+    binder.handler("OnClickSplit", [this](const std::string&) { OnClickSplit(); });
+    binder.handler("OnClickRebet", [this](const std::string&) { OnClickRebet(); });
     binder.handler("OnClickBackHome", [this](const std::string&) { OnClickBackHome(); });
 }
 
@@ -40,7 +45,7 @@ void BlackJackGame::OnStartGame() {
     dealInEveryoneSeated();
     state = GameState::BETTING;
     totalBet = 0;
-    round_ = BlackJackRound(rules_);
+    round_ = BlackJackRound(rules());
     showStake(false);
 }
 
@@ -62,6 +67,7 @@ void BlackJackGame::OnClickDealCard() {
     if (state != GameState::BETTING || !takeStake(totalBet))
         return;
     state = GameState::PLAYING;
+    lastBet = totalBet;
     round_.deal(deck(), random(), totalBet);
     if (BlackJackMainPlayer* player = mainPlayer())
         player->setListCard(round_.playerCards());
@@ -73,6 +79,13 @@ void BlackJackGame::OnClickDealCard() {
 void BlackJackGame::OnFinishDealCard() {
     ICardGame::OnFinishDealCard();
     finishDealForEach<BlackJackPlayer>();
+    if (round_.isOver()) {
+        // The dealer's peek settled the round: her hidden card turns up.
+        if (BlackJackPlayer* house = dealer())
+            house->OpenAllCard();
+        endGame();
+        return;
+    }
     OnPlayerTurn(kFirstTurnDelay);
 }
 
@@ -88,6 +101,8 @@ Sequence BlackJackGame::PlayerTurnAfter(float timeDelay) {
     seat->OnTurn(0, static_cast<float>(TIME_OF_ONE_TURN));
     if (round_.turn() == BlackJackRound::Turn::DEALER)
         seat->OnBotThink(BlackJackPlayer::kBotThinkSeconds);
+    else
+        showOpenMoves();
 }
 
 void BlackJackGame::OnClickHit() {
@@ -98,13 +113,20 @@ void BlackJackGame::OnHitCard() {
     BlackJackPlayer* seat = seatOnTurn();
     if (!isPlaying || state != GameState::PLAYING || !seat)
         return;
+    const bool playersHit = round_.turn() == BlackJackRound::Turn::PLAYER;
+    const int hand = round_.handOnTurn();
     ICardDeck::Card* card = round_.hit(deck(), random());
     if (!card)
         return;
-    showDrawn(*seat, card);
+    if (playersHit && round_.wasSplit())
+        showPlayerHands();
+    else
+        showDrawn(*seat, card);
     if (round_.isOver())
         endGame();
-    else if (round_.turn() == BlackJackRound::Turn::DEALER)
+    else if (playersHit)
+        afterPlayerMove(hand);
+    else
         seat->OnBotThink(BlackJackPlayer::kBotThinkSeconds);
 }
 
@@ -116,15 +138,19 @@ void BlackJackGame::OnStand() {
     BlackJackPlayer* seat = seatOnTurn();
     if (!seat || state != GameState::PLAYING)
         return;
+    if (round_.turn() == BlackJackRound::Turn::PLAYER && isPlaying) {
+        const int hand = round_.handOnTurn();
+        round_.stand(deck(), random());
+        if (round_.wasSplit())
+            showPlayerHands();
+        afterPlayerMove(hand);
+        return;
+    }
     seat->OnStand();
     if (!isPlaying)
         return;
-    const bool playerStood = round_.turn() == BlackJackRound::Turn::PLAYER;
     round_.stand(deck(), random());
-    if (playerStood)
-        afterPlayerStands();
-    else
-        endGame();
+    endGame();
 }
 
 void BlackJackGame::OnDealerMove() {
@@ -137,19 +163,69 @@ void BlackJackGame::OnDealerMove() {
 void BlackJackGame::OnClickDouble() {
     BlackJackMainPlayer* player = mainPlayer();
     if (!isPlaying || state != GameState::PLAYING || !player || !round_.canDouble() ||
-        !takeStake(round_.stake()))
+        !takeStake(round_.handStake()))
         return;
+    const int hand = round_.handOnTurn();
     ICardDeck::Card* card = round_.doubleDown(deck(), random());
     totalBet = round_.stake();
     showStake(true);
-    if (card)
+    if (round_.wasSplit())
+        showPlayerHands();
+    else if (card)
         showDrawn(*player, card);
     if (round_.isOver()) {
         endGame();
         return;
     }
-    player->OnStand();
+    afterPlayerMove(hand);
+}
+
+void BlackJackGame::OnClickSplit() {
+    BlackJackMainPlayer* player = mainPlayer();
+    if (!isPlaying || state != GameState::PLAYING || !player || !round_.canSplit() ||
+        !takeStake(round_.handStake()))
+        return;
+    host().playSound("DEALING");
+    round_.split(deck(), random());
+    totalBet = round_.stake();
+    showStake(true);
+    showPlayerHands();
+    afterPlayerMove(0);
+}
+
+void BlackJackGame::OnClickRebet() {
+    if (!isPlaying || state != GameState::BETTING || lastBet <= 0)
+        return;
+    totalBet = lastBet;
+    showStake(true);
+    OnClickDealCard();
+}
+
+void BlackJackGame::afterPlayerMove(int handBefore) {
+    BlackJackMainPlayer* player = mainPlayer();
+    if (round_.turn() == BlackJackRound::Turn::PLAYER) {
+        // His next split hand has a turn of its own.
+        if (player && round_.handOnTurn() != handBefore)
+            player->OnTurn(0, static_cast<float>(TIME_OF_ONE_TURN));
+        showOpenMoves();
+        return;
+    }
+    if (player)
+        player->OnStand();
     afterPlayerStands();
+}
+
+void BlackJackGame::showPlayerHands() {
+    if (BlackJackMainPlayer* player = mainPlayer())
+        player->showHands(round_);
+}
+
+void BlackJackGame::showOpenMoves() {
+    const bool playing = round_.turn() == BlackJackRound::Turn::PLAYER;
+    if (splitButton)
+        splitButton->setActive(playing && round_.canSplit());
+    if (doubleButton)
+        doubleButton->setActive(playing && round_.canDouble());
 }
 
 void BlackJackGame::showDrawn(BlackJackPlayer& seat, ICardDeck::Card* card) {
@@ -212,6 +288,12 @@ void BlackJackGame::askToLeave() {
 
 BlackJackMainPlayer* BlackJackGame::mainPlayer() {
     return getPlayerByID<BlackJackMainPlayer>(humanId());
+}
+
+const BlackJackRules& BlackJackGame::rules() const {
+    if (table == "classic")
+        return classicRules_;
+    return houseRules_;
 }
 
 BlackJackPlayer* BlackJackGame::dealer() {

@@ -93,6 +93,26 @@ void BlackJackMainPlayer::OnFinishGame() {
         controller->HideAll();
 }
 
+void BlackJackMainPlayer::showHands(const BlackJackRound& round) {
+    clearCardViews();
+    Cards all;
+    std::string totals;
+    for (int hand = 0; hand < round.handCount(); ++hand) {
+        handStarts.push_back(all.size());
+        for (ICardDeck::Card* card : round.playerCards(hand)) {
+            all.push_back(card);
+            if (BlackJackCard* view = addCardView())
+                view->OnParseData(card->getId());
+        }
+        if (!totals.empty())
+            totals += " · ";
+        totals += totalText(round.playerCards(hand));
+    }
+    setListCard(all);
+    if (point)
+        point->OnPoint(totals);
+}
+
 void BlackJackMainPlayer::hideBanner() {
     if (!panelWin)
         return;
