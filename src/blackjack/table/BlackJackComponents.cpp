@@ -7,6 +7,7 @@
 #include "blackjack/table/BlackJackMainPlayer.h"
 #include "blackjack/table/BlackJackPoint.h"
 #include "blackjack/table/BlackJackStatus.h"
+#include "blackjack/table/BlackJackTableTile.h"
 #include "blackjack/table/BlackJackWin.h"
 #include "platform/core/ComponentRegistry.h"
 #include "table/TableComponents.h"
@@ -23,4 +24,5 @@ void BlackJackComponents::Register() {
     registry.add<BlackJackPoint>("BlackJackPoint");
     registry.add<BlackJackCard>("BlackJackCard");
     registry.add<BlackJackWin>("BlackJackWin");
+    registry.add<BlackJackTableTile>("BlackJackTableTile");
 }
