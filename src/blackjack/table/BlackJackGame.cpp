@@ -20,6 +20,7 @@ void BlackJackGame::bind(Binder& binder) {
     binder.value("table", table);
     binder.view("splitButton", splitButton);
     binder.view("doubleButton", doubleButton);
+    binder.view("rebetButton", rebetButton);
     binder.handler("OnClickClearBet", [this](const std::string&) { OnClickClearBet(); });
     binder.handler("OnClickDealCard", [this](const std::string&) { OnClickDealCard(); });
     binder.handler("OnClickHit", [this](const std::string&) { OnClickHit(); });
@@ -47,6 +48,8 @@ void BlackJackGame::OnStartGame() {
     totalBet = 0;
     round_ = BlackJackRound(rules());
     showStake(false);
+    if (rebetButton)
+        rebetButton->setActive(lastBet > 0);
 }
 
 void BlackJackGame::OnBet(std::int64_t money) {

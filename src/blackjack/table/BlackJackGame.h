@@ -72,9 +72,11 @@ class BlackJackGame : public ICardGame, public GameHostClient {
     Ref<Text> txtBet;
     std::string winDialog = kWinDialogPath;
     std::string table = "house";
-    // The classic table's split and double buttons, shown only when the move is open.
+    // The classic table's split, double and Rebet buttons, shown only when the move is
+    // open.
     Ref<View> splitButton;
     Ref<View> doubleButton;
+    Ref<View> rebetButton;
     // The first stake of the last round dealt, for Rebet.
     std::int64_t lastBet = 0;
 
