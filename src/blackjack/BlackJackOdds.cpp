@@ -1,7 +1,10 @@
 #include "blackjack/BlackJackOdds.h"
 
 #include <algorithm>
+#include <atomic>
 #include <numeric>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -11,6 +14,10 @@ constexpr int kSuits = 4;
 constexpr int kTenValued = 16;
 // Deck codes: five counts (0..4) for each of the values 1..9, then the tens.
 constexpr std::uint64_t kCountBase = 5;
+// Threads counting up cards at once.
+constexpr int kWorkers = 3;
+constexpr std::size_t kMostDealerStates = 6'000'000;
+constexpr std::size_t kMostPlayStates = 24'000'000;
 
 int cardsLeft(const std::array<int, 11>& deck) {
     return std::accumulate(deck.begin() + 1, deck.end(), 0);
@@ -19,33 +26,74 @@ int cardsLeft(const std::array<int, 11>& deck) {
 }  // namespace
 
 BlackJackOdds::Figures BlackJackOdds::compute() {
-    lowestDealerStand_ = 0;
-    while (rules_.dealerDraws(BlackJackHandSum{lowestDealerStand_, false, 3}))
-        ++lowestDealerStand_;
+    lowestDealerStand_ = lowestDealerStand(rules_);
     Deck deck = freshDeck();
     Figures figures;
+    // Rounds under different up cards share no memoised state: each up card is counted
+    // by a worker of its own, a few at a time, and the sums are added in the up cards'
+    // order so the figures never depend on the threads.
+    std::array<double, kValues + 1> byUpCard{};
+    std::atomic<int> nextUp{1};
+    const auto work = [this, &byUpCard, &nextUp] {
+        for (int up = nextUp++; up <= kValues; up = nextUp++) {
+            BlackJackOdds worker(rules_);
+            worker.lowestDealerStand_ = lowestDealerStand_;
+            byUpCard[static_cast<size_t>(up)] = worker.roundsWithUp(up);
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int i = 0; i < kWorkers; ++i)
+        workers.emplace_back(work);
+    for (std::thread& worker : workers)
+        worker.join();
+    for (int up = 1; up <= kValues; ++up)
+        figures.playerReturn += byUpCard[static_cast<size_t>(up)];
     const double all = cardsLeft(deck);
     for (int card1 = 1; card1 <= kValues; ++card1) {
-        const double p1 = deck[card1] / all;
+        for (int card2 = 1; card2 <= kValues; ++card2) {
+            if (!BlackJackRules::isNatural(BlackJackHandSum{}.plus(card1).plus(card2)))
+                continue;
+            const double second = card1 == card2 ? deck[card2] - 1 : deck[card2];
+            figures.natural += deck[card1] / all * second / (all - 1);
+        }
+    }
+    figures.houseEdge = -figures.playerReturn;
+    figures.dealerBust = dealerFrom(deck, BlackJackHandSum{}, false)[kDealerBust];
+    return figures;
+}
+
+int BlackJackOdds::lowestDealerStand(const BlackJackRules& rules) {
+    int total = 0;
+    while (rules.dealerDraws(BlackJackHandSum{total, false, 3}))
+        ++total;
+    return total;
+}
+
+double BlackJackOdds::roundsWithUp(int up) {
+    Deck deck = freshDeck();
+    const double all = cardsLeft(deck);
+    const double pUp = deck[up] / all;
+    --deck[up];
+    double expected = 0;
+    for (int card1 = 1; card1 <= kValues; ++card1) {
+        const double p1 = deck[card1] / (all - 1);
         --deck[card1];
         for (int card2 = 1; card2 <= kValues; ++card2) {
-            const double p2 = deck[card2] / (all - 1);
+            const double p2 = deck[card2] / (all - 2);
             --deck[card2];
-            if (BlackJackRules::isNatural(BlackJackHandSum{}.plus(card1).plus(card2)))
-                figures.natural += p1 * p2;
-            for (int up = 1; up <= kValues; ++up) {
-                const double p3 = deck[up] / (all - 2);
-                --deck[up];
-                figures.playerReturn += p1 * p2 * p3 * roundFrom(deck, card1, card2, up);
-                ++deck[up];
+            if (p1 * p2 > 0)
+                expected += pUp * p1 * p2 * roundFrom(deck, card1, card2, up);
+            // Memory, not time, bounds the enumeration: once the memos are large the
+            // next deal starts them afresh.
+            if (dealerMemo_.size() > kMostDealerStates || playMemo_.size() > kMostPlayStates) {
+                dealerMemo_.clear();
+                playMemo_.clear();
             }
             ++deck[card2];
         }
         ++deck[card1];
     }
-    figures.houseEdge = -figures.playerReturn;
-    figures.dealerBust = dealerFrom(deck, BlackJackHandSum{}, false)[kDealerBust];
-    return figures;
+    return expected;
 }
 
 BlackJackOdds::Deck BlackJackOdds::freshDeck() const {
@@ -225,7 +273,8 @@ const BlackJackOdds::DealerOutcomes& BlackJackOdds::dealerFrom(Deck& deck,
     } else if (rules_.isBust(dealer)) {
         outcomes[kDealerBust] = 1;
     } else if (dealer.cards >= 2 && !rules_.dealerDraws(dealer)) {
-        outcomes[rules_.total(dealer)] = 1;
+        outcomes[static_cast<size_t>(std::max(rules_.total(dealer), kLowestStand) - kLowestStand)] =
+            1;
     } else {
         // The hidden card cannot be the one that makes her natural once she has peeked.
         const bool holeCard = dealer.cards == 1;
@@ -254,7 +303,7 @@ BlackJackOdds::Outcome BlackJackOdds::outcomeOf(const BlackJackHandSum& hand, bo
     // Totals below the least the dealer stands on all lose to the same dealer hands:
     // counted as one, they share the second split hand's memoised play.
     const int counted = std::max(rules_.total(hand), lowestDealerStand_ - 1);
-    return {std::min(counted, kDealerBust), natural, stakes};
+    return {std::min(counted, BlackJackRules::kMostPoints + 1), natural, stakes};
 }
 
 double BlackJackOdds::payoff(const Outcome& hand, int dealerOutcome) const {
@@ -264,7 +313,7 @@ double BlackJackOdds::payoff(const Outcome& hand, int dealerOutcome) const {
         BlackJackHandSum{}.plus(BlackJackHandSum::kAce).plus(BlackJackHandSum::kTen);
     const BlackJackHandSum player = hand.natural ? naturalHand : handWith(hand.total);
     const BlackJackHandSum dealer =
-        dealerOutcome == kDealerNatural ? naturalHand : handWith(dealerOutcome);
+        dealerOutcome == kDealerNatural ? naturalHand : handWith(kLowestStand + dealerOutcome);
     // Stakes of two coins keep a 3:2 natural in whole coins.
     const std::int64_t stake = 2 * hand.stakes;
     const BlackJackRules::Compare result = rules_.compare(player, hand.natural, dealer);

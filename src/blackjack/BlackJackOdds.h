@@ -33,10 +33,12 @@ class BlackJackOdds {
   private:
     // Cards left by value, 1 (ace) to 10 (ten-valued); index 0 unused.
     using Deck = std::array<int, 11>;
-    // The dealer's final hand: totals 0..21, then over 21, then a natural.
-    static constexpr int kDealerBust = 22;
-    static constexpr int kDealerNatural = 23;
-    using DealerOutcomes = std::array<double, 24>;
+    // The dealer's final hand: the totals she stands on (16 to 21: neither table's
+    // dealer stands lower), then over 21, then a natural.
+    static constexpr int kLowestStand = 16;
+    static constexpr int kDealerBust = BlackJackRules::kMostPoints - kLowestStand + 1;
+    static constexpr int kDealerNatural = kDealerBust + 1;
+    using DealerOutcomes = std::array<double, kDealerNatural + 1>;
 
     // A finished player hand: its total (22 for over 21), natural or not, and the
     // stake it carries in units of the first stake.
@@ -58,6 +60,10 @@ class BlackJackOdds {
 
     static std::uint64_t code(const Deck& deck);
     Deck freshDeck() const;
+    static int lowestDealerStand(const BlackJackRules& rules);
+    // The expected return of the rounds whose dealer up card is up, weighted by their
+    // chance.
+    double roundsWithUp(int up);
     // Expected return of the round from the deal of the player's two cards and the
     // dealer's up card.
     double roundFrom(Deck& deck, int card1, int card2, int up);
