@@ -7,7 +7,6 @@
 #include "blackjack/table/BlackJackMainPlayer.h"
 #include "blackjack/table/BlackJackPoint.h"
 #include "blackjack/table/BlackJackStatus.h"
-#include "blackjack/table/BlackJackTableTile.h"
 #include "blackjack/table/BlackJackWin.h"
 #include "platform/core/ComponentRegistry.h"
 #include "table/TableComponents.h"
@@ -24,5 +23,4 @@ void BlackJackComponents::Register() {
     registry.add<BlackJackPoint>("BlackJackPoint");
     registry.add<BlackJackCard>("BlackJackCard");
     registry.add<BlackJackWin>("BlackJackWin");
-    registry.add<BlackJackTableTile>("BlackJackTableTile");
 }
