@@ -9,6 +9,7 @@ int runGame(int argc, char** argv);
 int runRankCommand(const std::vector<std::string>& args);
 int runOddsCommand(const std::vector<std::string>& args);
 int runBaccaratCommand(const std::vector<std::string>& args);
+int runBlackJackCommand(const std::vector<std::string>& args);
 int runNotificationsCommand(const std::vector<std::string>& args);
 int runPokerSimCommand(const std::vector<std::string>& args);
 // poker-sim's whole tournaments, which runPokerSimCommand hands --tournament to.

@@ -8,10 +8,10 @@
 int main(int argc, char** argv) {
     using Tool = std::function<int(const std::vector<std::string>&)>;
     const std::map<std::string, Tool> tools = {
-        {"rank", runRankCommand},          {"odds", runOddsCommand},
-        {"baccarat", runBaccaratCommand},  {"notifications", runNotificationsCommand},
-        {"poker-sim", runPokerSimCommand}, {"slots", runSlotsCommand},
-        {"measure", runMeasureCommand},
+        {"rank", runRankCommand},           {"odds", runOddsCommand},
+        {"baccarat", runBaccaratCommand},   {"notifications", runNotificationsCommand},
+        {"poker-sim", runPokerSimCommand},  {"slots", runSlotsCommand},
+        {"blackjack", runBlackJackCommand}, {"measure", runMeasureCommand},
     };
     if (argc > 1) {
         auto tool = tools.find(argv[1]);

@@ -2,21 +2,23 @@
 
 #include "base/MoneyArithmetic.h"
 
-int BlackJackAceOneRules::total(const Hand& hand) const {
-    return BlackJackLogic::getPoint(hand);
+int BlackJackAceOneRules::total(const BlackJackHandSum& hand) const {
+    return BlackJackLogic::pointOf(hand);
 }
 
-bool BlackJackAceOneRules::isNatural(const Hand& hand) const {
-    return BlackJackLogic::checkBlackJack(hand);
+std::string BlackJackAceOneRules::totalText(const BlackJackHandSum& hand) const {
+    return std::to_string(total(hand));
 }
 
-bool BlackJackAceOneRules::dealerDraws(const Hand& dealer) const {
+bool BlackJackAceOneRules::dealerDraws(const BlackJackHandSum& dealer) const {
     return total(dealer) < kDealerStandsOn;
 }
 
-BlackJackRules::Compare BlackJackAceOneRules::compare(const Hand& player,
-                                                      const Hand& dealer) const {
-    return BlackJackLogic::compareCard(player, dealer);
+// No hand here comes from a split, so a natural is always the cards': playerNatural
+// says nothing the sums do not.
+BlackJackRules::Compare BlackJackAceOneRules::compare(const BlackJackHandSum& player, bool,
+                                                      const BlackJackHandSum& dealer) const {
+    return BlackJackLogic::compareSums(player, dealer);
 }
 
 std::int64_t BlackJackAceOneRules::payout(Compare result, bool, std::int64_t stake) const {

@@ -28,34 +28,36 @@ bool BlackJackLogic::checkBlackJack(const CardList& cards) {
 }
 
 int BlackJackLogic::getPoint(const CardList& cards) {
-    const int point = cards.size() < 3 && checkBlackJack(cards) ? BLACKJACK : sumOrderLevel(cards);
+    const int point = pointOf(BlackJackHandSum::of(cards));
     RuleLog::debug("POINT: " + std::to_string(point));
     return point;
 }
 
+int BlackJackLogic::pointOf(const BlackJackHandSum& hand) {
+    return hand.isAceAndTen() ? BLACKJACK : hand.hard;
+}
+
 std::string BlackJackLogic::getPointToString(const CardList& cards) {
-    const int sum = sumOrderLevel(cards);
-    if (cards.size() < 3 && checkBlackJack(cards)) {
-        return std::to_string(BLACKJACK);
-    }
-    if (cards.size() < 3 && isAce(cards)) {
-        return std::to_string(sum + 10) + "/" + std::to_string(sum);
-    }
-    return std::to_string(sum);
+    return std::to_string(pointOf(BlackJackHandSum::of(cards)));
 }
 
 BlackJackLogic::BlackJackCompareType BlackJackLogic::compareCard(const CardList& player,
                                                                  const CardList& dealer) {
-    const bool playerNatural = checkBlackJack(player);
-    const bool dealerNatural = checkBlackJack(dealer);
+    return compareSums(BlackJackHandSum::of(player), BlackJackHandSum::of(dealer));
+}
+
+BlackJackLogic::BlackJackCompareType BlackJackLogic::compareSums(const BlackJackHandSum& player,
+                                                                 const BlackJackHandSum& dealer) {
+    const bool playerNatural = player.isAceAndTen();
+    const bool dealerNatural = dealer.isAceAndTen();
     if (playerNatural) {
         return dealerNatural ? BlackJackCompareType::DRAW : BlackJackCompareType::WIN;
     }
     if (dealerNatural) {
         return BlackJackCompareType::LOSS;
     }
-    const int a = getPoint(player);
-    const int b = getPoint(dealer);
+    const int a = pointOf(player);
+    const int b = pointOf(dealer);
     if (a > BLACKJACK) {
         // Both over 21 is a draw.
         return b > BLACKJACK ? BlackJackCompareType::DRAW : BlackJackCompareType::LOSS;
@@ -64,14 +66,4 @@ BlackJackLogic::BlackJackCompareType BlackJackLogic::compareCard(const CardList&
         return BlackJackCompareType::WIN;
     }
     return a == b ? BlackJackCompareType::DRAW : BlackJackCompareType::LOSS;
-}
-
-int BlackJackLogic::sumOrderLevel(const CardList& cards) {
-    int sum = 0;
-    for (const ICardDeck::Card* card : cards) {
-        if (card) {
-            sum += card->getOrderLevel();
-        }
-    }
-    return sum;
 }

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "blackjack/BlackJackHandSum.h"
 #include "cards/ICardDeck.h"
 
-// The blackjack table's rules over cards of the blackjack deck. An ace counts 1 in
-// every total a rule uses; only ace plus a ten-valued card as the whole hand is special.
+// The house blackjack table's rules over cards of the blackjack deck. An ace counts 1
+// in every total a rule uses; only ace plus a ten-valued card as the whole hand is
+// special.
 class BlackJackLogic {
   public:
     // From the player's side.
@@ -20,11 +22,11 @@ class BlackJackLogic {
     static bool checkBlackJack(const CardList& cards);
     // 21 for a natural, else the sum of the card values with aces as 1.
     static int getPoint(const CardList& cards);
-    // The total shown beside a hand; a two-card hand with an ace also offers the ace
-    // as eleven ("18/8").
+    static int pointOf(const BlackJackHandSum& hand);
+    // The total shown beside a hand: the one the rules count, so an ace and a seven
+    // show 8, never "18/8", which would offer an eleven this table does not have.
     static std::string getPointToString(const CardList& cards);
     static BlackJackCompareType compareCard(const CardList& player, const CardList& dealer);
-
-  private:
-    static int sumOrderLevel(const CardList& cards);
+    static BlackJackCompareType compareSums(const BlackJackHandSum& player,
+                                            const BlackJackHandSum& dealer);
 };

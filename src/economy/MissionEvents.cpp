@@ -10,9 +10,7 @@ std::optional<int> MissionEvents::MissionIdOf(GameEvent event) {
             return MissionManager::kPokerHandWon;
         case GameEvent::SlotSpin:
             return MissionManager::kSlotSpin;
-        // A win dialog shown counts the same, at the slot machines and at blackjack.
         case GameEvent::SlotWinShown:
-        case GameEvent::BlackJackWinShown:
             return MissionManager::kWinShown;
         case GameEvent::SlotFreeSpinsWon:
             return MissionManager::kFreeSpinsWon;

@@ -10,6 +10,5 @@ enum class GameEvent {
     // The amount is the free spins won.
     SlotFreeSpinsWon,
     SlotJackpot,
-    BlackJackWinShown,
     WheelSpin,
 };

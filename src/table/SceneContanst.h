@@ -9,5 +9,6 @@ struct SceneContanst {
     static constexpr const char* GAME_POKER = "Game_Poker";
     static constexpr const char* GAME_POKER_TOURNAMENT = "Game_Poker_Tournament";
     static constexpr const char* GAME_BLACKJACK = "Game_BlackJack";
+    static constexpr const char* GAME_BLACKJACK_CLASSIC = "Game_BlackJackClassic";
     static constexpr const char* GAME_BACCARAT = "Game_Baccarat";
 };

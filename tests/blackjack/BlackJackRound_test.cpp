@@ -4,6 +4,7 @@
 #include <string>
 
 #include "blackjack/BlackJackAceOneRules.h"
+#include "blackjack/BlackJackClassicRules.h"
 #include "blackjack/BlackJackRound.h"
 #include "cards/BlackJackCardDeck.h"
 #include "cards/CardText.h"
@@ -16,39 +17,45 @@ using Turn = BlackJackRound::Turn;
 
 // A round over a deck that deals the named cards in order, full again at every deal
 // as the table's is.
-class BlackJackRoundTest : public ::testing::Test {
+template <class Rules>
+class RoundOver : public ::testing::Test {
   protected:
     void deal(std::int64_t stake, const std::string& cards) {
         deck.reset();
         stacked = std::make_unique<StackedDeck>(deck, cards);
         round.deal(deck, *stacked, stake);
     }
-    // H hit, S stand, D double; then the dealer plays by her rule.
+    // H hit, S stand, D double, P split; then the dealer plays by her rule.
     void play(const std::string& actions) {
         for (char action : actions) {
             if (action == 'H')
                 round.hit(deck, *stacked);
             else if (action == 'S')
-                round.stand();
+                round.stand(deck, *stacked);
             else if (action == 'D')
                 round.doubleDown(deck, *stacked);
+            else if (action == 'P')
+                round.split(deck, *stacked);
         }
         while (round.turn() == Turn::DEALER) {
             if (round.dealerDraws())
                 round.hit(deck, *stacked);
             else
-                round.stand();
+                round.stand(deck, *stacked);
         }
     }
     static std::size_t namedCards(const std::string& cards) {
         return CardText::parse(cards).ids.size();
     }
 
-    BlackJackAceOneRules rules;
+    Rules rules;
     BlackJackRound round{rules};
     BlackJackCardDeck deck;
     std::unique_ptr<StackedDeck> stacked;
 };
+
+using BlackJackRoundTest = RoundOver<BlackJackAceOneRules>;
+using ClassicRoundTest = RoundOver<BlackJackClassicRules>;
 
 TEST_F(BlackJackRoundTest, RoundsPlayOutAndSettleTheStake) {
     struct Case {
@@ -103,7 +110,7 @@ TEST_F(BlackJackRoundTest, MovesOutOfTurnChangeNothing) {
     EXPECT_FALSE(round.dealerDraws());
     EXPECT_EQ(round.settle().payout, 0);  // not over yet
 
-    round.stand();
+    round.stand(deck, *stacked);
     ASSERT_EQ(round.turn(), Turn::DEALER);
     EXPECT_FALSE(round.canDouble());
     EXPECT_EQ(round.doubleDown(deck, *stacked), nullptr);
@@ -115,7 +122,7 @@ TEST_F(BlackJackRoundTest, MovesOutOfTurnChangeNothing) {
     round.hit(deck, *stacked);
     ASSERT_TRUE(round.isOver());  // 25: bust
     EXPECT_EQ(round.hit(deck, *stacked), nullptr);
-    round.stand();
+    round.stand(deck, *stacked);
     EXPECT_EQ(round.dealerCards().size(), 3u);
     EXPECT_EQ(round.settle().result, Compare::WIN);
 }
@@ -130,6 +137,66 @@ TEST_F(BlackJackRoundTest, ANewDealStartsAFreshRound) {
     EXPECT_FALSE(round.doubled());
     EXPECT_EQ(round.playerCards().size(), 2u);
     EXPECT_EQ(round.dealerCards().size(), 2u);
+}
+
+TEST_F(ClassicRoundTest, RoundsPlayOutWithPeekSplitAndSoftTotals) {
+    struct Case {
+        const char* name;
+        const char* cards;  // player, player, dealer, dealer, then every later draw
+        const char* actions;
+        std::int64_t payout;  // for a stake of 200 a hand
+        std::size_t dealerCards;
+        int hands;
+    };
+    const Case cases[] = {
+        {"a natural pays 3:2 at once", "A♠ K♥ 10♦ 7♣", "", 500, 2, 1},
+        {"her peeked natural ends the round", "10♠ 9♥ A♦ Q♣", "", 0, 2, 1},
+        {"two naturals push at the peek", "A♠ K♥ K♦ A♣", "", 200, 2, 1},
+        {"soft 18 stands against 17", "A♠ 7♥ 10♦ 7♣", "S", 400, 2, 1},
+        {"soft 13 hits to a hard 21", "A♠ 2♥ 10♦ 8♣ 8♠", "HS", 400, 2, 1},
+        {"she hits soft 17 to a hard 17", "10♠ 7♥ A♦ 6♣ 10♥", "S", 200, 3, 1},
+        {"a soft double loses twice", "A♠ 6♥ 10♦ 6♣ 3♠ 5♦", "D", 0, 3, 1},
+        {"over 21 loses though she busts too", "10♠ 6♥ 10♦ 6♣ 9♠", "H", 0, 2, 1},
+        {"split eights: one wins, one loses", "8♠ 8♥ 10♦ 7♣ 10♠ 6♥", "PSS", 400, 2, 2},
+        {"split eights: the first busts, the second wins", "8♠ 8♥ 10♦ 6♣ 5♠ 10♥ 3♠ 10♣", "PHS", 400,
+         3, 2},
+        {"split aces take one card each; ace and ten is 21, not a natural", "A♠ A♥ 10♦ 9♣ K♠ 5♦",
+         "P", 400, 2, 2},
+        {"both split hands over 21: she does not play", "8♠ 8♥ 10♦ 6♣ 8♦ 10♥ 8♣ 10♣", "PHH", 0, 2,
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        deal(200, c.cards);
+        play(c.actions);
+        ASSERT_TRUE(round.isOver());
+        EXPECT_EQ(round.settle().payout, c.payout);
+        EXPECT_EQ(round.dealerCards().size(), c.dealerCards);
+        EXPECT_EQ(round.handCount(), c.hands);
+        std::size_t drawn = round.dealerCards().size();
+        for (int hand = 0; hand < round.handCount(); ++hand)
+            drawn += round.playerCards(hand).size();
+        EXPECT_EQ(drawn, namedCards(c.cards));
+    }
+}
+
+TEST_F(ClassicRoundTest, SplitAndDoubleOnlyWhereTheRulesAllow) {
+    deal(200, "8♠ 8♥ 10♦ 7♣ 3♠ 9♦");
+    EXPECT_TRUE(round.canSplit());
+    round.split(deck, *stacked);
+    EXPECT_FALSE(round.canSplit());   // once a round
+    EXPECT_FALSE(round.canDouble());  // not after a split
+    EXPECT_EQ(round.stake(), 400);
+    EXPECT_EQ(round.handOnTurn(), 0);
+    round.stand(deck, *stacked);
+    EXPECT_EQ(round.handOnTurn(), 1);
+    EXPECT_EQ(round.playerCards().size(), 2u);  // 8 and 9, taken at the first hand's stand
+
+    deal(200, "8♠ 7♥ 10♦ 7♣ 3♠");
+    EXPECT_FALSE(round.canSplit());
+    EXPECT_TRUE(round.canDouble());
+    round.hit(deck, *stacked);
+    EXPECT_FALSE(round.canDouble());  // only on the first two cards
 }
 
 TEST(BlackJackAceOneRules, DealerDrawsBelowEighteenWithTheAceAsOne) {

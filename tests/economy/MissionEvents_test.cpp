@@ -12,10 +12,10 @@ namespace {
 // The ids the games counted under before they reported events instead.
 TEST(MissionEvents, EachGameEventCountsForTheMissionItAlwaysHas) {
     const std::pair<GameEvent, int> cases[] = {
-        {GameEvent::PokerHandDealt, 101001},    {GameEvent::PokerHandWon, 101002},
-        {GameEvent::SlotSpin, 201001},          {GameEvent::SlotWinShown, 201002},
-        {GameEvent::BlackJackWinShown, 201002}, {GameEvent::SlotFreeSpinsWon, 201003},
-        {GameEvent::SlotJackpot, 201004},       {GameEvent::WheelSpin, 301001},
+        {GameEvent::PokerHandDealt, 101001},   {GameEvent::PokerHandWon, 101002},
+        {GameEvent::SlotSpin, 201001},         {GameEvent::SlotWinShown, 201002},
+        {GameEvent::SlotFreeSpinsWon, 201003}, {GameEvent::SlotJackpot, 201004},
+        {GameEvent::WheelSpin, 301001},
     };
     for (const auto& [event, id] : cases)
         EXPECT_EQ(MissionEvents::MissionIdOf(event), std::optional<int>(id))

@@ -10,7 +10,6 @@
 #include "shell/frame/CardTableFrame.h"
 #include "shell/frame/FrameGameHost.h"
 #include "support/RecordingGameHost.h"
-#include "table/TableHost.h"
 
 namespace {
 
@@ -65,11 +64,8 @@ TEST(GameHost, TheFrameHandsItsHostToEveryClientTheRegistryMakes) {
     ASSERT_NE(client, nullptr);
     EXPECT_EQ(&client->host(), &FrameGameHost::instance());
     EXPECT_NE(registry.create("PlainProbe"), nullptr) << "other components are made as before";
-    // The card tables' old entry point reaches the same host.
-    EXPECT_EQ(&TableHost::Host(), &FrameGameHost::instance());
 
     registry.setOnMade(nullptr);
-    TableHost::Use(nullptr);
     made = registry.create("HostedProbe");
     EXPECT_EQ(&dynamic_cast<GameHostClient&>(*made).host(), &NullGameHost::instance());
 }

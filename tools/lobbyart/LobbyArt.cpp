@@ -204,6 +204,25 @@ void blackjack(SdfRaster& r, const Fonts& f) {
     tileFinish(r);
 }
 
+// The classic table: the blackjack tile's cards on green baize, with a gold badge for
+// the natural's 3:2 so the two blackjack tiles tell apart at a glance.
+void blackjackClassic(SdfRaster& r, const Fonts& f) {
+    tileBackdrop(r, hex(0x1f8a4a), hex(0x042a12), hex(0xd8ffe0, 0.14f));
+    felt(r, 300, 310, 310, 120, hex(0x0f5a2a));
+    card(r, f, 250, 165, 140, -0.16f, "A", "♥", true);
+    card(r, f, 360, 172, 140, 0.14f, "J", "♣", false);
+    chipStack(r, 110, 232, 38, 4, hex(0xd0142a));
+    const SdfShape badge = shapes::circle(480, 100, 62);
+    r.shadow(badge, 0, 6, 10, 0.5f);
+    r.fill(badge.grown(5), hex(0x3a2a04));
+    r.fill(badge, gold(38, 162));
+    const SdfShape odds = f.bold.centred("3:2", 54, 480, 100);
+    r.fill(odds.grown(3), hex(0xfff4c0));
+    r.fill(odds, hex(0x3a1a04));
+    sparkle(r, 150, 70, 20);
+    tileFinish(r);
+}
+
 void baccarat(SdfRaster& r, const Fonts& f) {
     tileBackdrop(r, hex(0xc0203a), hex(0x3a040e), hex(0xffe0a0, 0.16f));
     felt(r, 300, 310, 310, 120, hex(0x8a1020));
@@ -377,6 +396,8 @@ SdfRaster tile(const std::string& name, const Fonts& fonts) {
         machineTile(r, fonts, false);
     else if (name == "BlackJack")
         blackjack(r, fonts);
+    else if (name == "BlackJackClassic")
+        blackjackClassic(r, fonts);
     else if (name == "Baccarat")
         baccarat(r, fonts);
     else if (name == "Mini777")

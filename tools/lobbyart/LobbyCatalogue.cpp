@@ -6,7 +6,7 @@ std::vector<Picture> lobbyPictures() {
     out.push_back(
         {"GUI/Home/lobby_bg.png", [](const motifs::Fonts&) { return lobby::background(); }});
     for (const char* name : {"Poker", "Tournament", "SlotFruit", "SlotOcean", "BlackJack",
-                             "Baccarat", "Mini777", "Wheel", "FreeCoin"})
+                             "BlackJackClassic", "Baccarat", "Mini777", "Wheel", "FreeCoin"})
         out.push_back({std::string("GUI/Home/Tiles/") + name + ".png",
                        [name = std::string(name)](const motifs::Fonts& fonts) {
                            return lobby::tile(name, fonts);

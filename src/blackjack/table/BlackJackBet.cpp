@@ -3,8 +3,6 @@
 #include "blackjack/table/BlackJackGame.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
-#include "shell/frame/GameUtils.h"
-#include "table/TableHost.h"
 
 void BlackJackBet::bind(Binder& binder) {
     binder.component("game", game);
@@ -16,13 +14,13 @@ void BlackJackBet::bind(Binder& binder) {
 
 void BlackJackBet::start() {
     if (txtMoney)
-        txtMoney->setText(GameUtils::FormatMoney(money));
+        txtMoney->setText(host().shortMoney(money));
 }
 
 void BlackJackBet::OnClickBet() {
     if (!game)
         return;
-    TableHost::OnPlaySound("BT");
+    host().playSound("BT");
     game->OnBet(money);
     if (target) {
         Tweens::killTarget(target.get());

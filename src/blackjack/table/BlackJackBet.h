@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "host/GameHostClient.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
@@ -12,7 +13,7 @@ class BlackJackGame;
 //
 // File fields: "game", "target" (the chip picture), "txtMoney", "money".
 // Handler offered: "OnClickBet".
-class BlackJackBet : public Behaviour {
+class BlackJackBet : public Behaviour, public GameHostClient {
   public:
     static constexpr float kPressScale = 1.1f;
     static constexpr float kPressSeconds = 0.08f;

@@ -7,20 +7,27 @@
 #include "blackjack/table/BlackJackWin.h"
 #include "cards/BlackJackCardDeck.h"
 #include "platform/core/Binder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "shell/frame/GameManager.h"
 #include "shell/startup/LoadingScene.h"
-#include "table/TableHost.h"
 
 void BlackJackGame::bind(Binder& binder) {
     ICardGame::bind(binder);
     binder.view("panelDealCard", panelDealCard);
     binder.component("txtBet", txtBet);
     binder.value("winDialog", winDialog);
+    binder.value("table", table);
+    binder.view("splitButton", splitButton);
+    binder.view("doubleButton", doubleButton);
+    binder.view("rebetButton", rebetButton);
     binder.handler("OnClickClearBet", [this](const std::string&) { OnClickClearBet(); });
     binder.handler("OnClickDealCard", [this](const std::string&) { OnClickDealCard(); });
     binder.handler("OnClickHit", [this](const std::string&) { OnClickHit(); });
     binder.handler("OnClickStand", [this](const std::string&) { OnClickStand(); });
     binder.handler("OnClickDouble", [this](const std::string&) { OnClickDouble(); });
+    binder.handler("OnClickSplit", [this](const std::string&) { OnClickSplit(); });
+    binder.handler("OnClickRebet", [this](const std::string&) { OnClickRebet(); });
     binder.handler("OnClickBackHome", [this](const std::string&) { OnClickBackHome(); });
 }
 
@@ -39,8 +46,10 @@ void BlackJackGame::OnStartGame() {
     dealInEveryoneSeated();
     state = GameState::BETTING;
     totalBet = 0;
-    round_ = BlackJackRound(rules_);
+    round_ = BlackJackRound(rules());
     showStake(false);
+    if (rebetButton)
+        rebetButton->setActive(lastBet > 0);
 }
 
 void BlackJackGame::OnBet(std::int64_t money) {
@@ -61,6 +70,7 @@ void BlackJackGame::OnClickDealCard() {
     if (state != GameState::BETTING || !takeStake(totalBet))
         return;
     state = GameState::PLAYING;
+    lastBet = totalBet;
     round_.deal(deck(), random(), totalBet);
     if (BlackJackMainPlayer* player = mainPlayer())
         player->setListCard(round_.playerCards());
@@ -72,6 +82,13 @@ void BlackJackGame::OnClickDealCard() {
 void BlackJackGame::OnFinishDealCard() {
     ICardGame::OnFinishDealCard();
     finishDealForEach<BlackJackPlayer>();
+    if (round_.isOver()) {
+        // The dealer's peek settled the round: her hidden card turns up.
+        if (BlackJackPlayer* house = dealer())
+            house->OpenAllCard();
+        endGame();
+        return;
+    }
     OnPlayerTurn(kFirstTurnDelay);
 }
 
@@ -87,6 +104,8 @@ Sequence BlackJackGame::PlayerTurnAfter(float timeDelay) {
     seat->OnTurn(0, static_cast<float>(TIME_OF_ONE_TURN));
     if (round_.turn() == BlackJackRound::Turn::DEALER)
         seat->OnBotThink(BlackJackPlayer::kBotThinkSeconds);
+    else
+        showOpenMoves();
 }
 
 void BlackJackGame::OnClickHit() {
@@ -97,13 +116,20 @@ void BlackJackGame::OnHitCard() {
     BlackJackPlayer* seat = seatOnTurn();
     if (!isPlaying || state != GameState::PLAYING || !seat)
         return;
+    const bool playersHit = round_.turn() == BlackJackRound::Turn::PLAYER;
+    const int hand = round_.handOnTurn();
     ICardDeck::Card* card = round_.hit(deck(), random());
     if (!card)
         return;
-    showDrawn(*seat, card);
+    if (playersHit && round_.wasSplit())
+        showPlayerHands();
+    else
+        showDrawn(*seat, card);
     if (round_.isOver())
         endGame();
-    else if (round_.turn() == BlackJackRound::Turn::DEALER)
+    else if (playersHit)
+        afterPlayerMove(hand);
+    else
         seat->OnBotThink(BlackJackPlayer::kBotThinkSeconds);
 }
 
@@ -115,15 +141,19 @@ void BlackJackGame::OnStand() {
     BlackJackPlayer* seat = seatOnTurn();
     if (!seat || state != GameState::PLAYING)
         return;
+    if (round_.turn() == BlackJackRound::Turn::PLAYER && isPlaying) {
+        const int hand = round_.handOnTurn();
+        round_.stand(deck(), random());
+        if (round_.wasSplit())
+            showPlayerHands();
+        afterPlayerMove(hand);
+        return;
+    }
     seat->OnStand();
     if (!isPlaying)
         return;
-    const bool playerStood = round_.turn() == BlackJackRound::Turn::PLAYER;
-    round_.stand();
-    if (playerStood)
-        afterPlayerStands();
-    else
-        endGame();
+    round_.stand(deck(), random());
+    endGame();
 }
 
 void BlackJackGame::OnDealerMove() {
@@ -136,19 +166,69 @@ void BlackJackGame::OnDealerMove() {
 void BlackJackGame::OnClickDouble() {
     BlackJackMainPlayer* player = mainPlayer();
     if (!isPlaying || state != GameState::PLAYING || !player || !round_.canDouble() ||
-        !takeStake(round_.stake()))
+        !takeStake(round_.handStake()))
         return;
+    const int hand = round_.handOnTurn();
     ICardDeck::Card* card = round_.doubleDown(deck(), random());
     totalBet = round_.stake();
     showStake(true);
-    if (card)
+    if (round_.wasSplit())
+        showPlayerHands();
+    else if (card)
         showDrawn(*player, card);
     if (round_.isOver()) {
         endGame();
         return;
     }
-    player->OnStand();
+    afterPlayerMove(hand);
+}
+
+void BlackJackGame::OnClickSplit() {
+    BlackJackMainPlayer* player = mainPlayer();
+    if (!isPlaying || state != GameState::PLAYING || !player || !round_.canSplit() ||
+        !takeStake(round_.handStake()))
+        return;
+    host().playSound("DEALING");
+    round_.split(deck(), random());
+    totalBet = round_.stake();
+    showStake(true);
+    showPlayerHands();
+    afterPlayerMove(0);
+}
+
+void BlackJackGame::OnClickRebet() {
+    if (!isPlaying || state != GameState::BETTING || lastBet <= 0)
+        return;
+    totalBet = lastBet;
+    showStake(true);
+    OnClickDealCard();
+}
+
+void BlackJackGame::afterPlayerMove(int handBefore) {
+    BlackJackMainPlayer* player = mainPlayer();
+    if (round_.turn() == BlackJackRound::Turn::PLAYER) {
+        // His next split hand has a turn of its own.
+        if (player && round_.handOnTurn() != handBefore)
+            player->OnTurn(0, static_cast<float>(TIME_OF_ONE_TURN));
+        showOpenMoves();
+        return;
+    }
+    if (player)
+        player->OnStand();
     afterPlayerStands();
+}
+
+void BlackJackGame::showPlayerHands() {
+    if (BlackJackMainPlayer* player = mainPlayer())
+        player->showHands(round_);
+}
+
+void BlackJackGame::showOpenMoves() {
+    const bool playing = round_.turn() == BlackJackRound::Turn::PLAYER;
+    if (splitButton)
+        splitButton->setActive(playing && round_.canSplit());
+    if (doubleButton)
+        doubleButton->setActive(playing && round_.canDouble());
 }
 
 void BlackJackGame::showDrawn(BlackJackPlayer& seat, ICardDeck::Card* card) {
@@ -181,17 +261,42 @@ void BlackJackGame::endGame() {
     if (settlement.result == BlackJackPlayer::Compare::WIN &&
         (round_.playerHasNatural() || round_.doubled())) {
         if (GameManager* manager = GameManager::Instance())
-            manager->OnShowDialog<BlackJackWin>(winDialog);
+            manager->OnShowDialog<BlackJackWin>(winDialog, settlement.payout - round_.stake());
     }
     OnEndGame();
 }
 
 void BlackJackGame::OnClickBackHome() {
-    AskToLeaveTable();
+    askToLeave();
+}
+
+void BlackJackGame::update(float) {
+    if (Engine::current().input().wasPressed(Key::Back))
+        askToLeave();
+}
+
+void BlackJackGame::askToLeave() {
+    host().playSound("BT");
+    std::string question = host().text(GameHost::kLeaveQuestionId);
+    // Leaving forfeits a stake in play: the round is not played out for the player.
+    if (state == GameState::PLAYING && !round_.isOver())
+        question.append(" ").append(
+            texts().fill(BlackJackTexts::kStakeLostId, host().money(round_.stake())));
+    Ref<BlackJackGame> self(this);
+    host().askYesNo(host().text(GameHost::kLeaveTitleId), question, [self] {
+        if (self)
+            self->OnLeaveTable();
+    });
 }
 
 BlackJackMainPlayer* BlackJackGame::mainPlayer() {
     return getPlayerByID<BlackJackMainPlayer>(humanId());
+}
+
+const BlackJackRules& BlackJackGame::rules() const {
+    if (table == "classic")
+        return classicRules_;
+    return houseRules_;
 }
 
 BlackJackPlayer* BlackJackGame::dealer() {
@@ -219,5 +324,5 @@ void BlackJackGame::showStake(bool isShow) {
         return;
     if (View* display = txtBet->view().parent())
         display->setActive(isShow);
-    txtBet->setText(TableHost::FormatMoneyDot(totalBet));
+    txtBet->setText(host().money(totalBet));
 }

@@ -3,7 +3,6 @@
 #include "blackjack/table/BlackJackTexts.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
-#include "table/TableHost.h"
 
 void BlackJackMainPlayer::bind(Binder& binder) {
     BlackJackPlayer::bind(binder);
@@ -66,9 +65,9 @@ void BlackJackMainPlayer::OnClear() {
 
 void BlackJackMainPlayer::OnShowWin(Compare result) {
     if (txtWin)
-        txtWin->setText(BlackJackTexts::resultText(result));
+        txtWin->setText(BlackJackTexts::resultText(texts(), result));
     if (result == Compare::WIN)
-        TableHost::OnPlaySound("COIN");
+        host().playSound("COIN");
     if (!panelWin)
         return;
     Ref<View> banner = panelWin;
@@ -92,6 +91,26 @@ void BlackJackMainPlayer::OnFinishGame() {
     BlackJackPlayer::OnFinishGame();
     if (controller)
         controller->HideAll();
+}
+
+void BlackJackMainPlayer::showHands(const BlackJackRound& round) {
+    clearCardViews();
+    Cards all;
+    std::string totals;
+    for (int hand = 0; hand < round.handCount(); ++hand) {
+        handStarts.push_back(all.size());
+        for (ICardDeck::Card* card : round.playerCards(hand)) {
+            all.push_back(card);
+            if (BlackJackCard* view = addCardView())
+                view->OnParseData(card->getId());
+        }
+        if (!totals.empty())
+            totals += " · ";
+        totals += totalText(round.playerCards(hand));
+    }
+    setListCard(all);
+    if (point)
+        point->OnPoint(totals);
 }
 
 void BlackJackMainPlayer::hideBanner() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blackjack/BlackJackRound.h"
 #include "blackjack/table/BlackJackController.h"
 #include "blackjack/table/BlackJackPlayer.h"
 #include "platform/ui/Text.h"
@@ -27,6 +28,8 @@ class BlackJackMainPlayer : public BlackJackPlayer {
     void OpenAllCard() override {}
     void OnShowWin(Compare result) override;
     void OnFinishGame() override;
+    // Every hand of the round face up, side by side after a split, with their totals.
+    void showHands(const BlackJackRound& round);
 
     Ref<BlackJackController> controller;
     Ref<Text> txtWin;

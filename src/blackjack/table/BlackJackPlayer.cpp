@@ -1,5 +1,7 @@
 #include "blackjack/table/BlackJackPlayer.h"
 
+#include <algorithm>
+
 #include "blackjack/table/BlackJackGame.h"
 #include "blackjack/table/BlackJackTexts.h"
 #include "platform/core/Binder.h"
@@ -61,7 +63,7 @@ void BlackJackPlayer::OnFinishDealCard() {
     if (!cards.empty() && cards.front())
         cards.front()->OnFlipCard(listCard.front()->getId(), 0);
     if (point)
-        point->OnPoint(listCard.front()->getOrderLevel());
+        point->OnPoint(totalText({listCard.front()}));
 }
 
 void BlackJackPlayer::OnHitCard(Ref<View> dealer, ICardDeck::Card* card) {
@@ -82,7 +84,7 @@ void BlackJackPlayer::OnHitCard(Ref<View> dealer, ICardDeck::Card* card) {
 
 void BlackJackPlayer::OnBust() {
     if (status)
-        status->OnStatus(BlackJackTexts::text(BlackJackTexts::kBustId));
+        status->OnStatus(texts().get(BlackJackTexts::kBustId));
 }
 
 void BlackJackPlayer::OnStand() {
@@ -125,10 +127,20 @@ BlackJackCard* BlackJackPlayer::addCardView() {
 }
 
 void BlackJackPlayer::layoutCards() {
-    const float first = -kCardSpacing * static_cast<float>(cards.size() - 1) / 2;
-    for (size_t i = 0; i < cards.size(); ++i) {
-        if (cards[i])
-            cards[i]->view().setLocalPosition({first + kCardSpacing * static_cast<float>(i), 0});
+    std::vector<size_t> starts = handStarts.empty() ? std::vector<size_t>{0} : handStarts;
+    starts.push_back(cards.size());
+    const size_t hands = starts.size() - 1;
+    for (size_t hand = 0; hand < hands; ++hand) {
+        const size_t begin = std::min(starts[hand], cards.size());
+        const size_t end = std::min(starts[hand + 1], cards.size());
+        const float centre =
+            kHandGap * (static_cast<float>(hand) - static_cast<float>(hands - 1) / 2);
+        const float first = centre - kCardSpacing * static_cast<float>(end - begin - 1) / 2;
+        for (size_t i = begin; i < end; ++i) {
+            if (cards[i])
+                cards[i]->view().setLocalPosition(
+                    {first + kCardSpacing * static_cast<float>(i - begin), 0});
+        }
     }
 }
 
@@ -138,9 +150,16 @@ void BlackJackPlayer::clearCardViews() {
             card->view().destroy();
     }
     cards.clear();
+    handStarts.clear();
 }
 
 void BlackJackPlayer::showTotal() {
     if (point && !listCard.empty())
-        point->OnPoint(BlackJackLogic::getPointToString(listCard));
+        point->OnPoint(totalText(listCard));
+}
+
+std::string BlackJackPlayer::totalText(const Cards& hand) const {
+    if (!game)
+        return BlackJackLogic::getPointToString(hand);
+    return game->rules().totalText(BlackJackHandSum::of(hand));
 }

@@ -23,6 +23,8 @@ class BlackJackPlayer : public IPlayer {
 
     static constexpr float kBotThinkSeconds = 1.0f;
     static constexpr float kCardSpacing = 34.0f;
+    // Between the centres of two split hands.
+    static constexpr float kHandGap = 150.0f;
     static constexpr float kOpenDelay = 0.1f;
 
     void bind(Binder& binder) override;
@@ -59,6 +61,11 @@ class BlackJackPlayer : public IPlayer {
     BlackJackCard* addCardView();
     void clearCardViews();
     void showTotal();
+    // The total as the table's rules show it.
+    std::string totalText(const Cards& hand) const;
+
+    // Where each split hand starts among the card views; empty for one hand.
+    std::vector<size_t> handStarts;
 
   private:
     void layoutCards();

@@ -1,19 +1,14 @@
 #include "blackjack/table/BlackJackTexts.h"
 
-#include "shell/startup/LanguageManager.h"
-
-std::string BlackJackTexts::text(int id) {
-    return LanguageManager::Text(id);
-}
-
-std::string BlackJackTexts::resultText(BlackJackLogic::BlackJackCompareType result) {
+std::string BlackJackTexts::resultText(const Texts& texts,
+                                       BlackJackLogic::BlackJackCompareType result) {
     switch (result) {
         case BlackJackLogic::BlackJackCompareType::WIN:
-            return text(kWinId);
+            return texts.get(kWinId);
         case BlackJackLogic::BlackJackCompareType::DRAW:
-            return text(kDrawId);
+            return texts.get(kDrawId);
         case BlackJackLogic::BlackJackCompareType::LOSS:
             break;
     }
-    return text(kLoseId);
+    return texts.get(kLoseId);
 }

@@ -1,27 +1,34 @@
 #include "blackjack/table/BlackJackWin.h"
 
+#include <cstdint>
+
 #include "backend/AdsManager.h"
-#include "economy/MissionManager.h"
+#include "blackjack/table/BlackJackTexts.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
-#include "table/TableHost.h"
 
 void BlackJackWin::bind(Binder& binder) {
     BaseDialog::bind(binder);
     binder.views("panels", panels);
+    binder.component("txtAmount", txtAmount);
 }
 
 void BlackJackWin::OnShow(std::any shown) {
+    showAmount(shown);
     BaseDialog::OnShow(std::move(shown));
-    TableHost::OnPlaySound("BIG_WIN");
+    host().playSound("BIG_WIN");
     for (const Ref<View>& shaking : panels) {
         if (shaking)
             Tweens::shakeScale(shaking, kShakeSeconds, kShakeStrength, 10, 90, true);
     }
     stopAllSequences();
     startSequence(CloseAfterDelay());
-    if (MissionManager* missions = MissionManager::Instance())
-        missions->OnMission(kMissionId, 1);
+}
+
+void BlackJackWin::showAmount(const std::any& data) {
+    const auto* won = std::any_cast<std::int64_t>(&data);
+    if (txtAmount && won)
+        txtAmount->setText(texts().fill(BlackJackTexts::kYouWinAmountId, host().money(*won)));
 }
 
 Sequence BlackJackWin::CloseAfterDelay() {

@@ -2,16 +2,19 @@
 
 #include <vector>
 
+#include "host/GameHostClient.h"
 #include "platform/core/Sequence.h"
+#include "platform/ui/Text.h"
 #include "shell/frame/BaseDialog.h"
 
-// The big-win dialog of the blackjack table: it shakes, counts toward the blackjack
-// mission and closes itself after two seconds.
+// The big-win dialog of the blackjack tables: it shakes, shows the amount won (the
+// std::int64_t it is shown with) above the table, which stays in sight, and closes
+// itself after two seconds. It counts toward no mission: a win at the table is not a
+// slot machine's.
 //
-// File fields (besides a dialog's): "panels" (the views that shake).
-class BlackJackWin : public BaseDialog {
+// File fields (besides a dialog's): "panels" (the views that shake), "txtAmount".
+class BlackJackWin : public BaseDialog, public GameHostClient {
   public:
-    static constexpr int kMissionId = 201002;
     static constexpr float kShakeSeconds = 1.5f;
     static constexpr float kShakeStrength = 0.2f;
     static constexpr float kCloseDelay = 2.0f;
@@ -21,7 +24,9 @@ class BlackJackWin : public BaseDialog {
     void OnShow(std::any data) override;
 
     std::vector<Ref<View>> panels;
+    Ref<Text> txtAmount;
 
   private:
+    void showAmount(const std::any& data);
     Sequence CloseAfterDelay();
 };

@@ -5,7 +5,6 @@
 #include "platform/core/Binder.h"
 #include "platform/core/Tweens.h"
 #include "shell/frame/GameUtils.h"
-#include "table/TableHost.h"
 
 void IMiniCoin::bind(Binder& binder) {
     binder.view("panel", panel);

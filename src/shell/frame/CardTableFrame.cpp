@@ -8,12 +8,10 @@
 #include "shell/frame/SoundManager.h"
 #include "shell/startup/LanguageManager.h"
 #include "table/SceneContanst.h"
-#include "table/TableHost.h"
 
 void CardTableFrame::Install() {
     ComponentRegistry::instance().setOnMade([](Component& component) {
         if (auto* client = dynamic_cast<GameHostClient*>(&component))
             client->setHost(&FrameGameHost::instance());
     });
-    TableHost::Use(&FrameGameHost::instance());
 }

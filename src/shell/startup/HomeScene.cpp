@@ -30,6 +30,8 @@ void HomeScene::bind(Binder& binder) {
     binder.handler("OnClickJoinTournament",
                    [this](const std::string&) { OnClickJoinTournament(); });
     binder.handler("OnClickJoinBlackJack", [this](const std::string&) { OnClickJoinBlackJack(); });
+    binder.handler("OnClickJoinBlackJackClassic",
+                   [this](const std::string&) { OnClickJoinBlackJackClassic(); });
     binder.handler("OnClickJoinBaccarat", [this](const std::string&) { OnClickJoinBaccarat(); });
     binder.handler("OnClickJoinWheelLucky",
                    [this](const std::string&) { OnClickJoinWheelLucky(); });
@@ -131,6 +133,10 @@ void HomeScene::OnClickJoinTournament() {
 
 void HomeScene::OnClickJoinBlackJack() {
     GameManager::Instance()->OnLoadScene(SceneContanst::GAME_BLACKJACK);
+}
+
+void HomeScene::OnClickJoinBlackJackClassic() {
+    GameManager::Instance()->OnLoadScene(SceneContanst::GAME_BLACKJACK_CLASSIC);
 }
 
 void HomeScene::OnClickJoinBaccarat() {

@@ -12,8 +12,9 @@
 //
 // Handlers offered: "OnClickShop", "OnClickSetting", "OnClickRank",
 // "OnClickJoinPoker", "OnClickJoinTournament", "OnClickJoinBlackJack",
-// "OnClickJoinBaccarat", "OnClickJoinSlotFruit", "OnClickJoinSlotOcean",
-// "OnClickJoinWheelLucky", "OnClickJoinMini777", "OnClickMission", "WatchVideo".
+// "OnClickJoinBlackJackClassic", "OnClickJoinBaccarat", "OnClickJoinSlotFruit",
+// "OnClickJoinSlotOcean", "OnClickJoinWheelLucky", "OnClickJoinMini777", "OnClickMission",
+// "WatchVideo".
 class HomeScene : public BaseScene {
   public:
     static constexpr const char* kDailyRewardPath = "GUI/Dialogs/DailyReward/DailyReward";
@@ -64,6 +65,7 @@ class HomeScene : public BaseScene {
     // The tournament lobby: the list of cities.
     void OnClickJoinTournament();
     void OnClickJoinBlackJack();
+    void OnClickJoinBlackJackClassic();
     void OnClickJoinBaccarat();
     void OnClickJoinWheelLucky();
     void OnClickJoinMini777();

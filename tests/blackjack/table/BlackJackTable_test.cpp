@@ -19,8 +19,8 @@ class BlackJackTableTest : public PackagedSceneFixture {
     // A fresh run with the table open for bets.
     void startTable() {
         BlackJackComponents::Register();
-        openScene("Game_BlackJack");
-        View* root = engine->findView("Game_BlackJack");
+        openScene(scene);
+        View* root = engine->findView(scene);
         ASSERT_NE(root, nullptr);
         game = root->getComponent<BlackJackGame>();
         ASSERT_NE(game, nullptr);
@@ -37,7 +37,7 @@ class BlackJackTableTest : public PackagedSceneFixture {
         game->OnClickDealCard();
         advance(1.5);
     }
-    // H hit, S stand, D double, then the dealer plays out.
+    // H hit, S stand, D double, P split, then the dealer plays out.
     void play(const std::string& actions) {
         for (char action : actions) {
             if (action == 'H')
@@ -46,12 +46,15 @@ class BlackJackTableTest : public PackagedSceneFixture {
                 game->OnClickStand();
             else if (action == 'D')
                 game->OnClickDouble();
+            else if (action == 'P')
+                game->OnClickSplit();
             advance(0.5);
         }
         advance(6);
     }
-    std::string resultText() const { return textAt("Game_BlackJack/Banner/Panel/Value"); }
+    std::string resultText() const { return textAt(scene + "/Banner/Panel/Value"); }
 
+    std::string scene = "Game_BlackJack";
     BlackJackGame* game = nullptr;
     std::unique_ptr<StackedDeck> stacked;
 };
@@ -130,17 +133,20 @@ TEST_F(BlackJackTableTest, WalletThatCannotCoverTheStakeIsRefused) {
     EXPECT_EQ(wallet(), 400);
 }
 
-TEST_F(BlackJackTableTest, OnlyANaturalOrADoubledWinOpensTheWinDialog) {
+// The dialog shows what was won and counts no mission: the one it used to count is the
+// slot machines' "score 5 wins".
+TEST_F(BlackJackTableTest, OnlyANaturalOrADoubledWinOpensTheWinDialogWithTheAmount) {
     struct Case {
         const char* cards;
         const char* actions;
         bool dialog;
+        const char* amount;
     };
     const Case cases[] = {
-        {"A♠ K♥ 10♦ 7♣ 2♠", "S", true},   // natural
-        {"6♠ 5♥ 10♦ 8♣ 9♠", "D", true},   // doubled and won
-        {"10♠ 9♥ 10♦ 8♣", "S", false},    // a plain win
-        {"6♠ 5♥ 10♦ 9♣ 7♠", "D", false},  // doubled and lost
+        {"A♠ K♥ 10♦ 7♣ 2♠", "S", true, "You win 500"},    // natural
+        {"6♠ 5♥ 10♦ 8♣ 9♠", "D", true, "You win 1.000"},  // doubled and won
+        {"10♠ 9♥ 10♦ 8♣", "S", false, ""},                // a plain win
+        {"6♠ 5♥ 10♦ 9♣ 7♠", "D", false, ""},              // doubled and lost
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cards);
@@ -153,8 +159,51 @@ TEST_F(BlackJackTableTest, OnlyANaturalOrADoubledWinOpensTheWinDialog) {
         deal(500, c.cards);
         play(c.actions);
         EXPECT_EQ(engine->findView("Game_BlackJack/Popup/BlackJackWin") != nullptr, c.dialog);
-        EXPECT_EQ(missions->GetMissionById(MissionManager::kWinShown)->Progress,
-                  before + (c.dialog ? 1 : 0));
+        if (c.dialog) {
+            EXPECT_EQ(textAt("Game_BlackJack/Popup/BlackJackWin/Panel/Line"), c.amount);
+        }
+        EXPECT_EQ(missions->GetMissionById(MissionManager::kWinShown)->Progress, before);
+    }
+}
+
+class ClassicTableTest : public BlackJackTableTest {
+  protected:
+    void SetUp() override {
+        scene = "Game_BlackJackClassic";
+        startTable();
+    }
+};
+
+TEST_F(ClassicTableTest, GamesSettleAgainstTheWalletUnderTheClassicRules) {
+    struct Case {
+        const char* name;
+        const char* cards;  // player, player, dealer, dealer, later draws
+        const char* actions;
+        std::int64_t afterGame;  // the wallet once the game is settled, for 1.000 staked
+        const char* result;
+        const char* total;  // the player's total as shown
+    };
+    const Case cases[] = {
+        {"a natural pays 3:2 at the deal", "A♠ K♥ 10♦ 7♣", "", kWallet + 1500, "YOU WIN", "21"},
+        {"her peeked natural takes the stake", "10♠ 9♥ A♦ Q♣", "", kWallet - 1000, "YOU LOSE",
+         "19"},
+        {"soft 18 stands and wins", "A♠ 7♥ 10♦ 7♣", "S", kWallet + 1000, "YOU WIN", "18/8"},
+        {"over 21 loses though she busts too", "10♠ 6♥ 10♦ 6♣ 9♠", "H", kWallet - 1000, "YOU LOSE",
+         "25"},
+        {"split eights: one wins, one loses", "8♠ 8♥ 10♦ 7♣ 10♠ 6♥", "PSS", kWallet, "DRAW",
+         "18 · 14"},
+        // Ace and king after a split is 21 paying even money, not a natural.
+        {"split aces take one card each", "A♠ A♥ 10♦ 9♣ K♠ 9♦", "P", kWallet + 2000, "YOU WIN",
+         "21 · 20/10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startTable();
+        deal(1000, c.cards);
+        play(c.actions);
+        EXPECT_EQ(wallet(), c.afterGame);
+        EXPECT_EQ(resultText(), c.result);
+        EXPECT_EQ(textAt(scene + "/Player/Point/Panel/Value"), c.total);
     }
 }
 
