@@ -7,7 +7,7 @@ int BlackJackAceOneRules::total(const BlackJackHandSum& hand) const {
 }
 
 std::string BlackJackAceOneRules::totalText(const BlackJackHandSum& hand) const {
-    return std::to_string(total(hand));
+    return BlackJackLogic::pointText(hand);
 }
 
 bool BlackJackAceOneRules::dealerDraws(const BlackJackHandSum& dealer) const {

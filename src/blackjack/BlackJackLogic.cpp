@@ -38,7 +38,17 @@ int BlackJackLogic::pointOf(const BlackJackHandSum& hand) {
 }
 
 std::string BlackJackLogic::getPointToString(const CardList& cards) {
-    return std::to_string(pointOf(BlackJackHandSum::of(cards)));
+    return pointText(BlackJackHandSum::of(cards));
+}
+
+// Fewer than three cards holding an ace show both ways of counting it (an ace and a
+// seven read 18/8), though the house counts the ace as one; a natural reads 21.
+std::string BlackJackLogic::pointText(const BlackJackHandSum& hand) {
+    if (hand.cards < 3 && hand.isAceAndTen())
+        return std::to_string(BLACKJACK);
+    if (hand.cards < 3 && hand.ace)
+        return std::to_string(hand.hard + 10) + "/" + std::to_string(hand.hard);
+    return std::to_string(hand.hard);
 }
 
 BlackJackLogic::BlackJackCompareType BlackJackLogic::compareCard(const CardList& player,

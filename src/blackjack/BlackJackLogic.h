@@ -26,6 +26,7 @@ class BlackJackLogic {
     // The total shown beside a hand: the one the rules count, so an ace and a seven
     // show 8, never "18/8", which would offer an eleven this table does not have.
     static std::string getPointToString(const CardList& cards);
+    static std::string pointText(const BlackJackHandSum& hand);
     static BlackJackCompareType compareCard(const CardList& player, const CardList& dealer);
     static BlackJackCompareType compareSums(const BlackJackHandSum& player,
                                             const BlackJackHandSum& dealer);

@@ -29,9 +29,9 @@ TEST_F(BlackJackLogicTest, TotalsCountTheAceAsOneAndOnlyTheNaturalAsTwentyOne) {
     };
     const Case cases[] = {
         {"A♠ K♥", true, 21, "21"},     {"Q♦ A♣", true, 21, "21"},   {"A♥ J♠", true, 21, "21"},
-        {"A♦ 10♣", true, 21, "21"},    {"A♠ 7♥", false, 8, "8"},    {"A♠ A♥", false, 2, "2"},
+        {"A♦ 10♣", true, 21, "21"},    {"A♠ 7♥", false, 8, "18/8"}, {"A♠ A♥", false, 2, "12/2"},
         {"A♠ K♥ 5♦", false, 16, "16"}, {"10♠ Q♥", false, 20, "20"}, {"9♠ 9♥ 5♦", false, 23, "23"},
-        {"A♣", false, 1, "1"},         {"2♠ 3♥", false, 5, "5"},    {"", false, 0, "0"},
+        {"A♣", false, 1, "11/1"},      {"2♠ 3♥", false, 5, "5"},    {"", false, 0, "0"},
     };
     for (const Case& c : cases) {
         const auto cards = hand(c.cards);
