@@ -98,6 +98,10 @@ void Engine::step(float dt) {
         render();
     sequences_->resumeEndOfFrame();
     View::releaseDestroyed();
+    // Saves the store could not make (a locked or full file) are tried again once a
+    // second or so, never by making a frame wait.
+    if (store_->hasPending() && frameCount_ % kRetrySavesEvery == 0)
+        store_->retryPending();
 }
 
 void Engine::collectUpdates(View& view) {

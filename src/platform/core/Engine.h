@@ -41,6 +41,8 @@ struct EngineConfig {
 // drawn; end-of-frame sequences resume; destroyed views are freed.
 class Engine {
   public:
+    // Frames between two tries of the saves the store keeps waiting.
+    static constexpr std::uint64_t kRetrySavesEvery = 60;
     explicit Engine(EngineConfig config);
     ~Engine();
     Engine(const Engine&) = delete;

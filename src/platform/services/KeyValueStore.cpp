@@ -15,6 +15,13 @@
 
 namespace {
 
+KeyValueStoreValue storedValue(std::int64_t value) {
+    return value;
+}
+KeyValueStoreValue storedValue(std::string_view value) {
+    return std::string(value);
+}
+
 // How long a call waits for a lock held by another connection (the sqlite3 tool, say).
 constexpr int kBusyTimeoutMs = 2000;
 constexpr const char* kWalSuffix = "-wal";
@@ -128,6 +135,16 @@ bool KeyValueStore::openInMemory() {
 }
 
 void KeyValueStore::close() {
+    // The last chance for waiting saves: no frame is left to hold up, so this one waits
+    // for a lock as the open does.
+    if (db_ != nullptr && !pending_.empty()) {
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    }
+    if (db_ != nullptr && !retryPending()) {
+        Log::error("Key-value store: {} save(s) could not be written before closing",
+                   pending_.size());
+    }
+    pending_.clear();
     if (db_ != nullptr) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -149,7 +166,11 @@ KeyValueStore::OpenResult KeyValueStore::openFile(const std::filesystem::path& f
     const OpenResult result = prepareSchema();
     if (result != OpenResult::Opened) {
         close();
+        return result;
     }
+    // From now on a save never waits for another connection's lock: it is kept and
+    // tried again (retryPending), so the frame that made it goes on.
+    sqlite3_busy_timeout(db_, 0);
     return result;
 }
 
@@ -245,6 +266,9 @@ KeyValueStore::StoredValue KeyValueStore::read(std::string_view key) const {
     if (!isOpen()) {
         return std::monostate();
     }
+    if (const PendingWrite* waiting = pendingFor(key)) {
+        return waiting->value;
+    }
     Statement select(db_, "SELECT value FROM kv WHERE key = ?1");
     if (!select.bind(1, key).step()) {
         if (!select.ok()) {
@@ -267,23 +291,92 @@ bool KeyValueStore::write(std::string_view key, Value value) {
     if (!writable()) {
         return false;
     }
+    // Behind writes still waiting: in the queue too, so the order of saves holds.
+    if (!pending_.empty()) {
+        queue(key, storedValue(value));
+        return true;
+    }
     // Autocommit: the statement is a transaction of its own, synced when step returns.
     Statement insert(db_, "INSERT OR REPLACE INTO kv(key, value) VALUES(?1, ?2)");
     insert.bind(1, key).bind(2, value).step();
     if (!insert.ok()) {
         reportError("write", key);
+        queue(key, storedValue(value));
     }
-    return noteWrite(insert.ok());
+    return true;
 }
 
-bool KeyValueStore::noteWrite(bool succeeded) {
-    savesFailing_ = !succeeded;
-    return succeeded;
+const KeyValueStore::PendingWrite* KeyValueStore::pendingFor(std::string_view key) const {
+    for (const PendingWrite& waiting : pending_) {
+        if (waiting.key == key) {
+            return &waiting;
+        }
+    }
+    return nullptr;
+}
+
+// The queue is written as one transaction, so only the last value of each key matters:
+// a key queued again replaces its value, which keeps the queue as small as the keys.
+void KeyValueStore::queue(std::string_view key, StoredValue value) {
+    if (pending_.empty()) {
+        Log::warning(
+            "Key-value store: saves are kept in memory and tried again until they "
+            "can be written");
+    }
+    savesFailing_ = true;
+    for (PendingWrite& waiting : pending_) {
+        if (waiting.key == key) {
+            waiting.value = std::move(value);
+            return;
+        }
+    }
+    pending_.push_back({std::string(key), std::move(value)});
+}
+
+bool KeyValueStore::retryPending() {
+    if (pending_.empty()) {
+        return true;
+    }
+    if (!isOpen() || sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    bool written = true;
+    for (const PendingWrite& waiting : pending_) {
+        written = written && writeInTransaction(waiting);
+    }
+    if (!written || sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    Log::info("Key-value store: {} waiting save(s) written", pending_.size());
+    pending_.clear();
+    savesFailing_ = false;
+    return true;
+}
+
+bool KeyValueStore::writeInTransaction(const PendingWrite& waiting) {
+    if (std::holds_alternative<std::monostate>(waiting.value)) {
+        Statement erase(db_, "DELETE FROM kv WHERE key = ?1");
+        erase.bind(1, waiting.key).step();
+        return erase.ok();
+    }
+    Statement insert(db_, "INSERT OR REPLACE INTO kv(key, value) VALUES(?1, ?2)");
+    insert.bind(1, waiting.key);
+    if (const auto* integer = std::get_if<std::int64_t>(&waiting.value)) {
+        insert.bind(2, *integer);
+    } else {
+        insert.bind(2, std::string_view(std::get<std::string>(waiting.value)));
+    }
+    insert.step();
+    return insert.ok();
 }
 
 bool KeyValueStore::has(std::string_view key) const {
     if (!isOpen()) {
         return false;
+    }
+    if (const PendingWrite* waiting = pendingFor(key)) {
+        return !std::holds_alternative<std::monostate>(waiting->value);
     }
     Statement select(db_, "SELECT 1 FROM kv WHERE key = ?1");
     const bool found = select.bind(1, key).step();
@@ -327,16 +420,21 @@ bool KeyValueStore::remove(std::string_view key) {
     if (!writable()) {
         return false;
     }
+    if (!pending_.empty()) {
+        queue(key, std::monostate());
+        return true;
+    }
     Statement erase(db_, "DELETE FROM kv WHERE key = ?1");
     erase.bind(1, key).step();
     if (!erase.ok()) {
         reportError("delete", key);
+        queue(key, std::monostate());
     }
-    return noteWrite(erase.ok());
+    return true;
 }
 
 bool KeyValueStore::flush() {
-    if (!writable()) {
+    if (!writable() || !retryPending()) {
         return false;
     }
     if (path_.empty()) {

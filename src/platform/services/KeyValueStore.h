@@ -5,8 +5,12 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
+
+// What a key holds: nothing (or a type the store does not read), an integer or a text.
+using KeyValueStoreValue = std::variant<std::monostate, std::int64_t, std::string>;
 
 // The game's persistent key-value store: one SQLite file, store.db, in the data folder,
 // with one table kv(key TEXT PRIMARY KEY, value). Integers are stored as INTEGER and
@@ -14,7 +18,11 @@ struct sqlite3;
 //
 // Every write is its own transaction, committed and synced before the call returns: a
 // process killed at any moment leaves each key with an old or a new value, never a torn
-// one. No call throws. Failures are logged; reads then give the default, writes false.
+// one. A write that cannot be made (the file locked by another program, a full disk)
+// never makes the caller wait: it is kept in memory, later writes queue behind it, and
+// retryPending() writes them together; a kill loses whole queued writes, never half of
+// one. No call throws. Failures are logged; reads of a closed store give the default,
+// writes to it false.
 //
 // Reading a key as the other type: an integer reads as its decimal text, and a text
 // reads as an integer when it is exactly a decimal 64-bit integer ("42", "-7").
@@ -51,18 +59,30 @@ class KeyValueStore {
     // Writes are durable already; this also folds the write-ahead log into store.db.
     bool flush();
 
-    // Whether saves are being lost: the store could not be opened on its folder (a
-    // read-only, full or locked folder), or the last write failed. A write that
-    // succeeds again clears it.
+    // Whether saves are not reaching the disk: the store could not be opened on its
+    // folder (a read-only, full or locked folder), or writes are waiting because the
+    // file is locked or full. Cleared when the waiting writes are written.
     bool savesFailing() const { return savesFailing_; }
+    // Writes that could not be made are kept in memory (reads see them) and every later
+    // write waits behind them; this writes them all in one transaction, so all of them
+    // land or none (the engine calls it now and then). True when nothing waits.
+    bool retryPending();
+    bool hasPending() const { return !pending_.empty(); }
     // The folder the store was asked to open, even when it could not.
     const std::filesystem::path& folder() const { return folder_; }
 
   private:
     enum class OpenResult { Opened, NotADatabase, Failed };
     enum class CheckResult { Sound, Damaged, Failed };
-    // What a key holds: nothing (or a type we do not read), an integer or a text.
-    using StoredValue = std::variant<std::monostate, std::int64_t, std::string>;
+    using StoredValue = KeyValueStoreValue;
+    // A write kept until it can be made; a value of nothing deletes the key.
+    struct PendingWrite {
+        std::string key;
+        StoredValue value;
+    };
+    const PendingWrite* pendingFor(std::string_view key) const;
+    void queue(std::string_view key, StoredValue value);
+    bool writeInTransaction(const PendingWrite& waiting);
 
     OpenResult openFile(const std::filesystem::path& file);
     OpenResult prepareSchema();
@@ -73,7 +93,6 @@ class KeyValueStore {
     template <typename Value>
     bool write(std::string_view key, Value value);
     bool writable();
-    bool noteWrite(bool succeeded);
     void reportError(std::string_view action) const;
     void reportError(std::string_view action, std::string_view key) const;
 
@@ -82,4 +101,5 @@ class KeyValueStore {
     std::filesystem::path folder_;
     bool reportedClosed_ = false;
     bool savesFailing_ = false;
+    std::vector<PendingWrite> pending_;
 };

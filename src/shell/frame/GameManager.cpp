@@ -30,16 +30,20 @@ void GameManager::awake() {
         savesFailing_ = Engine::current().store().savesFailing();
 }
 
-void GameManager::update(float) {
-    watchSaves();
+void GameManager::update(float dt) {
+    watchSaves(dt);
 }
 
-void GameManager::watchSaves() {
+// Said when saves start failing, and again now and then while they still fail.
+void GameManager::watchSaves(float dt) {
     if (!Engine::hasCurrent())
         return;
     const bool failing = Engine::current().store().savesFailing();
-    if (failing && !savesFailing_)
+    sinceSavesNotice_ += dt;
+    if (failing && (!savesFailing_ || sinceSavesNotice_ >= kSavesNoticeEvery)) {
         ShowNotification(LanguageManager::Text(kSavesFailingTitleId));
+        sinceSavesNotice_ = 0;
+    }
     savesFailing_ = failing;
 }
 

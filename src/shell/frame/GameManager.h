@@ -30,8 +30,9 @@ class GameManager : public MonoSingleton<GameManager> {
     static constexpr const char* kMessageBoxPath = "GUI/MessageBox";
     static constexpr const char* kNotificationPath = "GUI/Notification";
     static constexpr const char* kLoadingPath = "GUI/Loading";
-    // "Progress cannot be saved".
+    // "Progress cannot be saved", shown again this often (seconds) while it holds.
     static constexpr int kSavesFailingTitleId = 1390;
+    static constexpr float kSavesNoticeEvery = 60;
 
     // Opens the dialog template at path (or reopens the instance cached for it in this
     // scene) and hands data to its OnShow. Null when the template cannot be built or
@@ -67,6 +68,7 @@ class GameManager : public MonoSingleton<GameManager> {
     bool isLog = false;
     Ref<Loading> loading;
     bool savesFailing_ = false;
+    float sinceSavesNotice_ = 0;
 
   protected:
     // Its own creation step: kept across scenes, the advertising's loading hook
@@ -90,7 +92,7 @@ class GameManager : public MonoSingleton<GameManager> {
     BaseDialog* cachedDialog(const std::string& path);
     void keepAcrossScenes();
     // A toast when saves start failing in the middle of play (the lobby says more).
-    void watchSaves();
+    void watchSaves(float dt);
     Sequence LoadSceneAfterDelay(std::string sceneName);
 };
 

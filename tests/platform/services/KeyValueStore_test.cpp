@@ -350,16 +350,63 @@ TEST(KeyValueStore, SavesFailingWhileTheStoreCannotBeOpenedOrWritten) {
     KeyValueStore store;
     ASSERT_TRUE(store.open(folder.path()));
     EXPECT_FALSE(store.savesFailing());
+    const std::string big(1 << 20, 'x');
     {
-        // A disk that fills up: the write fails and says so; the next one that fits
-        // clears it.
+        // A disk that fills up: the write waits in memory and says so, the next waits
+        // behind it, and neither is written while the disk stays full.
         FullDisk full(static_cast<rlim_t>(fs::file_size(folder.path() / KeyValueStore::kFileName)));
-        EXPECT_FALSE(store.setString("big", std::string(1 << 20, 'x')));
+        EXPECT_TRUE(store.setString("big", big));
+        EXPECT_TRUE(store.setInt("coins", 5));
         EXPECT_TRUE(store.savesFailing());
+        EXPECT_FALSE(store.retryPending());
     }
-    EXPECT_TRUE(store.setInt("coins", 5));
-    EXPECT_FALSE(store.savesFailing());
+    EXPECT_EQ(store.getString("big"), big);
     EXPECT_EQ(store.getInt("coins"), 5);
+    // Room again: both are written, together.
+    EXPECT_TRUE(store.retryPending());
+    EXPECT_FALSE(store.savesFailing());
+    store.close();
+    KeyValueStore again;
+    ASSERT_TRUE(again.open(folder.path()));
+    EXPECT_EQ(again.getString("big"), big);
+    EXPECT_EQ(again.getInt("coins"), 5);
+}
+
+// Another program holding the file's write lock (the sqlite3 tool in a transaction, a
+// backup): saves never wait for it. They are kept, in order, read back as written, and
+// reach the file together once the lock is gone.
+TEST(KeyValueStore, ALockedFileMakesNoSaveWaitAndTheSavesLandOnceItIsFree) {
+    TempFolder folder;
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(folder.path()));
+    ASSERT_TRUE(store.setInt("coins", 1));
+    const fs::path file = folder.path() / KeyValueStore::kFileName;
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    LogCapture log;
+    EXPECT_TRUE(store.setInt("coins", 2));
+    EXPECT_TRUE(store.setString("record", "paid"));
+    EXPECT_TRUE(store.remove("coins"));
+    EXPECT_TRUE(store.setInt("coins", 3));
+    EXPECT_TRUE(store.savesFailing());
+    EXPECT_TRUE(store.hasPending());
+    EXPECT_EQ(store.getInt("coins"), 3);
+    EXPECT_EQ(store.getString("record"), "paid");
+    EXPECT_FALSE(store.retryPending()) << "written past another program's lock";
+    EXPECT_TRUE(log.contains(Log::Level::Warning, "tried again"));
+
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.retryPending());
+    EXPECT_FALSE(store.savesFailing());
+    EXPECT_FALSE(store.hasPending());
+    store.close();
+    KeyValueStore again;
+    ASSERT_TRUE(again.open(folder.path()));
+    EXPECT_EQ(again.getInt("coins"), 3);
+    EXPECT_EQ(again.getString("record"), "paid");
 }
 
 TEST(KeyValueStore, FolderThatCannotBeCreatedFailsToOpen) {
