@@ -18,6 +18,10 @@
 #include "platform/services/PngDimensions.h"
 #include "poker/tournament/TournamentConfigs.h"
 #include "shell/frame/GameData.h"
+#include "slots/rules/SlotConfig.h"
+#include "slots/rules/SlotConfigCheck.h"
+#include "slots/rules/SlotConfigError.h"
+#include "slots/rules/SlotMachineInfo.h"
 #include "table/SceneContanst.h"
 
 namespace {
@@ -81,6 +85,7 @@ std::vector<std::string> ResourceCheck::run() {
     sounds();
     shop();
     wheel();
+    slotMachines();
     for (std::string& found : TournamentConfigs::problems(engine_.resources()))
         problem(std::move(found));
     return problems_;
@@ -251,4 +256,35 @@ void ResourceCheck::wheel() {
     if (covered != 100)
         problem(std::string(kWheelConfigs) +
                 ": the prizes' ranges must cover the draw from 0 to 100 without gaps");
+}
+
+// A machine's reel, line and reward files read and fit together (each file as the
+// machine loads it, by its name without extension).
+void ResourceCheck::slotMachines() {
+    for (const SlotMachineInfo* machine : {&SlotMachineInfo::Fruit(), &SlotMachineInfo::Ocean()}) {
+        const std::string folder = machine->PATH_CONFIGS;
+        std::optional<std::string> texts[3];
+        const char* names[3] = {"reel", "line", "reward"};
+        bool present = true;
+        for (int i = 0; i < 3; ++i) {
+            texts[i] = engine_.resources().text(folder + names[i]);
+            if (!texts[i]) {
+                problem(folder + names[i] + ".json: the " + machine->name +
+                        " machine needs this file, but it is missing");
+                present = false;
+            }
+        }
+        if (!present)
+            continue;
+        try {
+            const Reel reels = SlotConfig::ParseReel(*texts[0]);
+            const Line lines = SlotConfig::ParseLine(*texts[1]);
+            const SymbolReward rewards = SlotConfig::ParseReward(*texts[2]);
+            for (const std::string& found :
+                 SlotConfigCheck::Problems(reels, lines, rewards, machine->MAX_LINE))
+                problem(folder + found);
+        } catch (const SlotConfigError& error) {
+            problem(folder + ": " + error.what());
+        }
+    }
 }

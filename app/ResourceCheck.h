@@ -18,6 +18,7 @@ class Engine;
 // - every sprite a template names, and every picture under resources/, is a readable
 //   PNG of a size the game decodes;
 // - every sound cue the code plays has a sound file;
+// - each slot machine's reel, line and reward files read and fit together;
 // - the coin shop sells no negative amounts, the lucky wheel's draw can land on a
 //   prize and every tournament's minimum bet is one of the stakes.
 class ResourceCheck {
@@ -37,6 +38,7 @@ class ResourceCheck {
     void sounds();
     void shop();
     void wheel();
+    void slotMachines();
     // Whether the path names something under the resources: a file, the file with an
     // extension, a folder, or for a prefix the code completes ("shop_pack_"), a file it
     // starts.
