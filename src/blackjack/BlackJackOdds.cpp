@@ -186,6 +186,12 @@ double BlackJackOdds::split(Deck& deck, int up, int pairValue) {
     Play play;
     play.splitHand = true;
     play.pendingSplit = pairValue;
+    return playSplitHand(deck, up, play, pairValue);
+}
+
+// One hand of a split: the pair's card and each card it can be dealt, then played (split
+// aces take one card each and stand).
+double BlackJackOdds::playSplitHand(Deck& deck, int up, Play play, int pairValue) {
     const double left = cardsLeft(deck);
     double expected = 0;
     for (int value = 1; value <= kValues; ++value) {
@@ -194,7 +200,6 @@ double BlackJackOdds::split(Deck& deck, int up, int pairValue) {
         const double p = deck[value] / left;
         --deck[value];
         play.hand = BlackJackHandSum{}.plus(pairValue).plus(value);
-        // Split aces take one card each and stand.
         expected += p * (pairValue == BlackJackHandSum::kAce
                              ? stand(deck, up, play, outcomeOf(play.hand, false, 1))
                              : bestPlay(deck, up, play));
@@ -218,21 +223,7 @@ double BlackJackOdds::playSecondHand(Deck& deck, int up, const Play& play, Outco
     second.splitHand = true;
     second.hasFirst = true;
     second.first = first;
-    const int pairValue = play.pendingSplit;
-    const double left = cardsLeft(deck);
-    double expected = 0;
-    for (int value = 1; value <= kValues; ++value) {
-        if (deck[value] == 0)
-            continue;
-        const double p = deck[value] / left;
-        --deck[value];
-        second.hand = BlackJackHandSum{}.plus(pairValue).plus(value);
-        expected += p * (pairValue == BlackJackHandSum::kAce
-                             ? stand(deck, up, second, outcomeOf(second.hand, false, 1))
-                             : bestPlay(deck, up, second));
-        ++deck[value];
-    }
-    return expected;
+    return playSplitHand(deck, up, second, play.pendingSplit);
 }
 
 double BlackJackOdds::settle(Deck& deck, int up, const Outcome* hands, int count) {

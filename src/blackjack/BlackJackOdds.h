@@ -72,6 +72,7 @@ class BlackJackOdds {
     double split(Deck& deck, int up, int pairValue);
     // The second split hand takes its card, then plays.
     double playSecondHand(Deck& deck, int up, const Play& play, Outcome first);
+    double playSplitHand(Deck& deck, int up, Play play, int pairValue);
     double settle(Deck& deck, int up, const Outcome* hands, int count);
     const DealerOutcomes& dealerFrom(Deck& deck, const BlackJackHandSum& dealer, bool noNatural);
     double payoff(const Outcome& hand, int dealerOutcome) const;
